@@ -32,6 +32,13 @@ RoutineId Component::startRoutine(Routine routine) {
     return world().routines().start(id(), std::move(routine));
 }
 
+void Component::runCreateStep() {
+    if (created_ || !alive()) return;
+    created_ = true;
+    onCreate();
+    if (alive()) updateLiveState();
+}
+
 void Component::destroy() {
     if (!alive()) return;
     if (live_) {

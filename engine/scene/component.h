@@ -44,6 +44,9 @@ public:
     RoutineId startRoutine(Routine routine);
     // Removes this component at the end of the frame; absent to look-ups at once.
     void destroy();
+    // Runs the creation step of a component attached with runCreate = false
+    // (the template loader does this once the whole instance is built). Once only.
+    void runCreateStep();
 
     virtual void onCreate() {}
     virtual void onEnable() {}

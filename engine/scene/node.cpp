@@ -196,11 +196,7 @@ Component* Node::attach(std::unique_ptr<Component> component, bool runCreate) {
     c->node_ = this;
     components_.push_back(std::move(component));
     world_->registerComponent(c);
-    if (runCreate) {
-        c->created_ = true;
-        c->onCreate();
-        if (c->alive()) c->updateLiveState();
-    }
+    if (runCreate) c->runCreateStep();
     return c;
 }
 
