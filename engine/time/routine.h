@@ -4,6 +4,8 @@
 // A routine is owned by the component that starts it and ends with it: once
 // the owner is destroyed the routine is never resumed again. Waits count
 // scaled game time. delayedCall() is the one-step routine.
+// A coroutine lambda keeps its captures in the closure, not in the routine:
+// give a routine what it needs as parameters (or keep the closure alive).
 #pragma once
 
 #include <coroutine>
