@@ -1,0 +1,61 @@
+// Automation scripts: parsing and errors.
+#include <gtest/gtest.h>
+
+#include "engine/automation/script.h"
+
+namespace eng {
+namespace {
+
+TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
+    std::string error;
+    auto commands = parseScript(
+        "# opening\n"
+        "wait 6.5\n"
+        "tap yellowCar   # the cart\n"
+        "\n"
+        "tap-at 960 540\n"
+        "drag Canvas/Floor -300 0 0.5\n"
+        "capture out/a.png\n"
+        "dump out/a.json\n"
+        "quit\n",
+        "demo.txt", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 7u);
+    using K = ScriptCommand::Kind;
+    EXPECT_EQ((*commands)[0].kind, K::Wait);
+    EXPECT_FLOAT_EQ((*commands)[0].seconds, 6.5f);
+    EXPECT_EQ((*commands)[1].target, "yellowCar");
+    EXPECT_EQ((*commands)[1].line, 3);
+    EXPECT_EQ((*commands)[2].point, (Vec2{960, 540}));
+    EXPECT_EQ((*commands)[3].kind, K::Drag);
+    EXPECT_EQ((*commands)[3].point, (Vec2{-300, 0}));
+    EXPECT_FLOAT_EQ((*commands)[3].seconds, 0.5f);
+    EXPECT_EQ((*commands)[4].target, "out/a.png");
+    EXPECT_EQ((*commands)[5].kind, K::Dump);
+    EXPECT_EQ((*commands)[6].kind, K::Quit);
+}
+
+TEST(ScriptParseTest, BadLinesNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wait\n", "s.txt:1: wait needs SECONDS"},
+        {"wait -1\n", "s.txt:1: wait needs SECONDS"},
+        {"wait 1\njump 3\n", "s.txt:2: unknown command 'jump'"},
+        {"tap\n", "s.txt:1: tap needs a NODE"},
+        {"tap-at 10\n", "s.txt:1: tap-at needs X Y"},
+        {"drag a 1 2\n", "s.txt:1: drag needs NODE DX DY SECONDS"},
+        {"capture\n", "s.txt:1: capture needs a FILE"},
+        {"tap a b\n", "s.txt:1: unexpected 'b' after tap"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, "s.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
+    }
+}
+
+}  // namespace
+}  // namespace eng
