@@ -1,0 +1,89 @@
+// Persistent integer values by string key: the game's saved progress and settings.
+//     Prefs::shared().setInt("isHaveStickers0", 1);
+//     int stickers = Prefs::shared().getInt("isHaveStickers0");
+// Values live in one SQLite database (prefs.db in the user's preference folder by
+// default) with a plain-text backup beside it (prefs.db.backup). Every write is
+// committed and flushed to disk before the call returns, so a kill at any moment
+// loses nothing already written. A damaged database is reported once, moved aside
+// (prefs.db.damaged-<n>) and rebuilt from the backup; a folder that cannot be
+// written is reported once and values are kept in memory for the run.
+// Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/prefs_backup.h"
+#include "engine/prefs/prefs_database.h"
+#include "engine/prefs/prefs_types.h"
+
+namespace eng {
+
+// One preference store. Reads come from memory; writes go to memory, the database and the backup.
+class Prefs {
+public:
+    // Not open yet: the first read or write opens the default location.
+    Prefs();
+    // Opens (creates, or repairs) the database at `path` at once.
+    explicit Prefs(std::filesystem::path path);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // The process-wide store: opens the default location on first use, unless open() points it elsewhere first.
+    // Never destroyed, so other statics may still use it while the program exits (every write is already on disk).
+    static Prefs& shared();
+    // The organisation and application names for SDL_GetPrefPath; set them before the default location opens.
+    static void setDefaultFolderNames(std::string org, std::string app);
+    // prefs.db in the user's preference folder (SDL creates the folder); empty when the platform has none.
+    static std::filesystem::path defaultPath();
+    // Where the plain-text backup of the database at `database` lives.
+    static std::filesystem::path backupPathFor(const std::filesystem::path& database);
+
+    // Closes whatever is open, then opens (creates, or repairs) the database at `path`.
+    void open(std::filesystem::path path);
+    // open(defaultPath()), or memory only (reported once) when there is no preference folder.
+    void openDefault();
+    // Closes the database; the next read or write opens the default location.
+    void close();
+
+    // The value stored under `key`, or `fallback` when there is none.
+    int getInt(std::string_view key, int fallback = 0);
+    // Stores `value` under `key`, durably before returning. Any bytes make a key.
+    void setInt(std::string_view key, int value);
+    // True when a value is stored under `key` (a stored zero counts).
+    bool hasKey(std::string_view key);
+    // Removes the value under `key`, durably; a missing key is no error.
+    void deleteKey(std::string_view key);
+    // Removes every value, durably.
+    void deleteAll();
+
+    // The database file in use; empty before opening or without a preference folder.
+    const std::filesystem::path& path() const { return path_; }
+    // False while writes are kept only in memory (unwritable folder, failed write).
+    bool persistent() const { return database_ != nullptr; }
+
+private:
+    class OpenReport;
+
+    void ensureOpen();
+    void adopt(PrefsDatabase::Opened opened, const PrefsBackupRead& backup, OpenReport& report);
+    void recover(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report);
+    void keepInMemory(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report);
+    void restore(const PrefsValues& values, OpenReport& report);
+    void writeBackupWhileOpening(OpenReport& report);
+    Failure moveAside(std::filesystem::path& aside);
+    void keepOrDropDatabase(Failure failure);
+    void saveBackup();
+    std::filesystem::path backupPath() const { return backupPathFor(path_); }
+
+    std::filesystem::path path_;
+    std::unique_ptr<PrefsDatabase> database_;
+    PrefsValues values_;
+    bool opened_ = false;
+    bool backupWritable_ = false;
+};
+
+}  // namespace eng
