@@ -51,7 +51,9 @@ public:
     virtual void operator()(std::string_view name, std::vector<Vec3>& value) = 0;
     virtual void operator()(std::string_view name, std::vector<SpritePtr>& value) = 0;
 
-    // A reference to a node (picker null) or to a component on it.
+    // A reference to a node (picker null) or to a component on it. `assigned`
+    // comes in as the object referenced now (null for none); the visitor may
+    // change it, and the field takes whatever it holds afterwards.
     virtual void reference(std::string_view name, ObjectId current, Object*& assigned, ComponentPicker picker) = 0;
     virtual void referenceList(std::string_view name, RefList& list, ComponentPicker picker) = 0;
 
@@ -65,9 +67,9 @@ public:
 
     template <class T>
     void operator()(std::string_view name, Handle<T>& value) {
-        Object* assigned = nullptr;
+        Object* assigned = ObjectRegistry::instance().resolve(value.id());
         reference(name, value.id(), assigned, pickerFor<T>());
-        if (assigned) value = Handle<T>(static_cast<T*>(assigned));
+        value = Handle<T>(static_cast<T*>(assigned));
     }
 
     template <class T>

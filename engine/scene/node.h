@@ -122,6 +122,19 @@ private:
 
 // ---- template definitions
 
+namespace detail {
+// Whether `c` is a T. Final component types compare their registry names,
+// which is much cheaper than dynamic_cast on the draw and ray-cast paths.
+template <class T>
+T* asComponent(Component* c) {
+    if constexpr (std::is_final_v<T> && requires { T::kTypeName; }) {
+        return c->typeName() == T::kTypeName ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+}  // namespace detail
+
 template <class T, class... Args>
 T* Node::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -132,7 +145,7 @@ template <class T>
 T* Node::getComponent() const {
     for (auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::asComponent<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -141,7 +154,7 @@ std::vector<T*> Node::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::asComponent<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-class Button : public Component, public TapHandler {
+class Button final : public Component, public TapHandler {
     ENG_COMPONENT(Button)
 public:
     using Action = std::function<void()>;

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class DrawingLayer : public Component {
+class DrawingLayer final : public Component {
     ENG_COMPONENT(DrawingLayer)
 public:
     int sortingOrder = 0;

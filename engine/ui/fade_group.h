@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class FadeGroup : public Component {
+class FadeGroup final : public Component {
     ENG_COMPONENT(FadeGroup)
 public:
     float alpha = 1.0f;

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class Image : public Component {
+class Image final : public Component {
     ENG_COMPONENT(Image)
 public:
     enum class Fill { None, Horizontal, Vertical, Radial };

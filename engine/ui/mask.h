@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class Mask : public Component {
+class Mask final : public Component {
     ENG_COMPONENT(Mask)
 public:
     bool showMaskImage = true;

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class RectSize : public Component {
+class RectSize final : public Component {
     ENG_COMPONENT(RectSize)
 public:
     Vec2 size{100, 100};

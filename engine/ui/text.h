@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class Text : public Component {
+class Text final : public Component {
     ENG_COMPONENT(Text)
 public:
     enum class Align { Left, Center, Right };
