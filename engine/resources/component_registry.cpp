@@ -1,6 +1,7 @@
 // The component type registry and the engine's own registrations.
 #include "engine/resources/component_registry.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawing_layer.h"
@@ -42,6 +43,7 @@ void registerEngineComponents() {
     registry.add<RectSize>();
     registry.add<DrawingLayer>();
     registry.add<Mask>();
+    registry.add<SoundSource>();
 }
 
 }  // namespace eng

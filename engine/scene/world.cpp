@@ -9,8 +9,12 @@
 
 namespace eng {
 namespace {
-World* g_current = nullptr;
+// Live worlds, newest last; current() is the newest, whatever order they go in.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+}  // namespace
 
 World::World()
     : sceneRoot_(std::make_unique<Node>(*this, "scene")),
@@ -21,8 +25,7 @@ World::World()
       eventSystem_(std::make_unique<EventSystem>(*this)) {
     sceneRoot_->worldRoot_ = true;
     persistentRoot_->worldRoot_ = true;
-    previous_ = g_current;
-    g_current = this;
+    liveWorlds().push_back(this);
     logListener_ = log::addListener([this](log::Level level, std::string_view text) {
         record("log", {{"level", log::levelName(level)}, {"text", std::string(text)}});
     });
@@ -35,10 +38,10 @@ World::~World() {
         while (root->childCount() > 0) root->child(root->childCount() - 1)->destroy();
     flushDestroyed();
     tweens_.reset();
-    if (g_current == this) g_current = previous_;
+    std::erase(liveWorlds(), this);
 }
 
-World* World::current() { return g_current; }
+World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
 
 void World::record(std::string type, nlohmann::json fields) {
     events_.record(clock_.time(), std::move(type), std::move(fields));

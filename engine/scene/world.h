@@ -114,7 +114,6 @@ private:
     SceneBuilder sceneBuilder_;
     int pendingScene_ = -1;
     int sceneIndex_ = -1;
-    World* previous_ = nullptr;
     log::ListenerId logListener_ = 0;
 };
 

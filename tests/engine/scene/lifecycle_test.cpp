@@ -221,3 +221,19 @@ TEST_F(LifecycleTest, WorldShutdownRunsEveryDestroyStep) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(WorldCurrentTest, IsTheNewestLiveWorldWhateverOrderTheyGoIn) {
+    auto a = std::make_unique<World>();
+    auto b = std::make_unique<World>();
+    EXPECT_EQ(World::current(), b.get());
+    a.reset();
+    EXPECT_EQ(World::current(), b.get());
+    b.reset();
+    EXPECT_EQ(World::current(), nullptr);
+}
+
+}  // namespace
+}  // namespace eng
