@@ -1,0 +1,39 @@
+// Expanding a voice line into the copies it plays.
+#include "tools/sfxsynth/copies.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sfx {
+namespace {
+
+Ramp shifted(Ramp frequency, double semitones) {
+    double factor = std::pow(2.0, semitones / 12);
+    return {frequency.from * factor, frequency.to * factor};
+}
+
+// The same voice shifted randomly in time, pitch and loudness.
+Copy jittered(Copy copy, const Jitter& jitter, SeededRandom& random) {
+    copy.start = std::max(0.0, copy.start + uniform(random, -jitter.time, jitter.time));
+    copy.frequency = shifted(copy.frequency, uniform(random, -jitter.semitones, jitter.semitones));
+    copy.gain = 1 - uniform(random, 0, jitter.volume);
+    return copy;
+}
+
+}  // namespace
+
+std::vector<Copy> copiesOf(const Voice& voice, SeededRandom& random) {
+    double every = voice.every.value_or(voice.duration);
+    size_t count = voice.notes.empty() ? size_t(voice.repeat) : voice.notes.size();
+    std::vector<Copy> copies;
+    copies.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        Copy copy{voice.start + double(i) * every, voice.frequency, 1};
+        if (!voice.notes.empty()) copy.frequency = {voice.notes[i], voice.notes[i]};
+        copy.frequency = shifted(copy.frequency, voice.climb * double(i));
+        copies.push_back(jittered(copy, voice.jitter, random));
+    }
+    return copies;
+}
+
+}  // namespace eng::sfx
