@@ -1,0 +1,14 @@
+// PNG capture of what a renderer has drawn.
+#pragma once
+
+#include <string>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+// Reads back the renderer's current target and writes it to `path` as a PNG,
+// creating missing folders. False, with an error logged, when it fails.
+bool savePng(SDL_Renderer* renderer, const std::string& path);
+
+}  // namespace eng

@@ -1,0 +1,170 @@
+// Quads from local rects to SDL vertices, and the raster choice for sprites.
+#include "engine/render/render_context.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/color_byte.h"
+#include "engine/render/screen_polygon.h"
+#include "engine/render/software_tiles.h"
+#include "engine/render/sprite_rasters.h"
+
+namespace eng {
+namespace {
+
+// True when every vertex lies inside `box` (false for NaN positions).
+bool insideBox(const ScreenPolygon& polygon, SDL_FRect box) {
+    for (int i = 0; i < polygon.count; ++i) {
+        SDL_FPoint p = polygon.vertices[i].position;
+        if (!(p.x >= box.x && p.x <= box.x + box.w && p.y >= box.y && p.y <= box.y + box.h)) return false;
+    }
+    return true;
+}
+
+// SDL's software renderer redraws two triangles forming an upright rectangle
+// as a plain copy from the texels between its top-left and bottom-right
+// corners, in whole texels. That transposes a texture turned by 90 or 270
+// degrees (and misplaces a cut one), so those are sent one triangle a call,
+// which it cannot pair up. Turned: the texture's x axis, along the quad's
+// first edge, runs more up and down than across.
+bool turnedOnScreen(const ScreenPolygon& quad) {
+    SDL_FPoint a = quad.vertices[0].position, b = quad.vertices[1].position;
+    return std::abs(b.x - a.x) < std::abs(b.y - a.y);
+}
+
+// True when every edge of the quad runs exactly across or up and down, as SDL
+// requires before it draws two triangles as one rectangle copy.
+bool uprightRect(const ScreenPolygon& quad) {
+    if (quad.count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint a = quad.vertices[i].position, b = quad.vertices[(i + 1) % 4].position;
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+
+bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, const Camera& camera, SpriteRasters& sprites, uint64_t frame)
+    : renderer_(renderer), camera_(camera), sprites_(sprites), frame_(frame) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void RenderContext::setClip(const std::optional<SDL_Rect>& clip) {
+    if (sameRect(clip, clip_)) return;
+    clip_ = clip;
+    // Under an empty clip the draw calls also return early, whatever SDL makes of it.
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+}
+
+void RenderContext::drawSprite(const SpritePtr& sprite, const Affine& worldMatrix, Vec2 size, Vec2 pivot, Color tint) {
+    Region rect{{-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}};
+    drawSpritePart(sprite, worldMatrix, rect, rect, Region{}, tint);
+}
+
+void RenderContext::drawSpritePart(const SpritePtr& sprite, const Affine& worldMatrix, Region fullRect, Region rect,
+                                   Region uv, Color tint) {
+    if (!sprite || hiddenByClip() || !(tint.a > 0)) return;
+    Vec2 scale = pixelScale(worldMatrix);
+    Vec2 pixels{std::abs(fullRect.size().x) * scale.x, std::abs(fullRect.size().y) * scale.y};
+    if (pixels.x < 0.5f && pixels.y < 0.5f) return;
+    // The raster height that covers the drawn size in both directions.
+    Vec2 native = sprite->nativeSize();
+    float rasterHeight = native.x > 0 && native.y > 0 ? std::max(pixels.y, pixels.x * native.y / native.x)
+                                                     : std::max(pixels.x, pixels.y);
+    if (SDL_Texture* texture = sprites_.texture(sprite, rasterHeight, frame_))
+        drawTexture(texture, worldMatrix, rect, uv, tint);
+}
+
+void RenderContext::drawTexture(SDL_Texture* texture, const Affine& worldMatrix, Region rect, Region uv, Color tint) {
+    if (!texture || hiddenByClip() || !(tint.a > 0)) return;
+    ScreenPolygon quad = screenQuad(worldMatrix, rect, uv, tint);
+    bool turned = turnedOnScreen(quad);
+    SDL_FRect guard = guardBox();
+    bool cut = !insideBox(quad, guard);
+    if (cut) clipToBox(quad, guard);
+    bool triangles = turned || cut || !uprightRect(quad);
+    if (software_ && triangles) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (needsSoftwareTiles(quad, std::max(w, h))) {
+            submitTiles(texture, quad, softwareTileSize(std::max(w, h)));
+            return;
+        }
+    }
+    submit(texture, quad, turned || cut);
+}
+
+ScreenPolygon RenderContext::screenQuad(const Affine& worldMatrix, Region rect, Region uv, Color tint) const {
+    const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const Vec2 texels[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+    const SDL_Color colour{colorByte(tint.r), colorByte(tint.g), colorByte(tint.b), colorByte(tint.a)};
+    const float height = static_cast<float>(camera_.screenHeight());
+    ScreenPolygon quad;
+    quad.count = 4;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 screen = camera_.worldToScreen(worldMatrix.apply(corners[i]));
+        quad.vertices[i] = {{screen.x, height - screen.y}, colour, {texels[i].x, 1.0f - texels[i].y}};
+    }
+    return quad;
+}
+
+// Two screens' worth around the screen: far enough that real scenes never
+// reach it, near enough that SDL's fixed-point rasteriser stays exact.
+SDL_FRect RenderContext::guardBox() const {
+    float w = static_cast<float>(camera_.screenWidth()), h = static_cast<float>(camera_.screenHeight());
+    return {-2 * w, -2 * h, 5 * w, 5 * h};
+}
+
+// A fan over the (convex) polygon: two triangles for a whole quad, up to six
+// once cut. It starts at the top-left-most vertex, so an upright quad is split
+// along its top-left to bottom-right diagonal: the one SDL's software renderer
+// recognises as a rectangle and draws as a fast copy (flipped when mirrored).
+void RenderContext::submit(SDL_Texture* texture, const ScreenPolygon& polygon, bool oneTriangleACall) {
+    if (polygon.count < 3) return;
+    int first = 0;
+    for (int i = 1; i < polygon.count; ++i) {
+        SDL_FPoint p = polygon.vertices[i].position, best = polygon.vertices[first].position;
+        if (p.x + p.y < best.x + best.y) first = i;
+    }
+    int indices[18];
+    int indexCount = 0;
+    for (int i = 1; i + 1 < polygon.count; ++i) {
+        indices[indexCount++] = first;
+        indices[indexCount++] = (first + i) % polygon.count;
+        indices[indexCount++] = (first + i + 1) % polygon.count;
+    }
+    if (!oneTriangleACall) {
+        SDL_RenderGeometry(renderer_, texture, polygon.vertices.data(), polygon.count, indices, indexCount);
+        return;
+    }
+    for (int i = 0; i < indexCount; i += 3)
+        SDL_RenderGeometry(renderer_, texture, polygon.vertices.data(), polygon.count, indices + i, 3);
+}
+
+// The part of the polygon on screen, one tile at a time.
+void RenderContext::submitTiles(SDL_Texture* texture, const ScreenPolygon& polygon, int tileSize) {
+    float tile = static_cast<float>(tileSize);
+    for (int y = 0; y < camera_.screenHeight(); y += tileSize)
+        for (int x = 0; x < camera_.screenWidth(); x += tileSize) {
+            ScreenPolygon piece = polygon;
+            clipToBox(piece, {static_cast<float>(x), static_cast<float>(y), tile, tile});
+            submit(texture, piece, true);
+        }
+}
+
+Vec2 RenderContext::pixelScale(const Affine& worldMatrix) const {
+    float perWorldUnit = camera_.pixelsPerWorldUnit();
+    return {Vec2{worldMatrix.a, worldMatrix.b}.length() * perWorldUnit,
+            Vec2{worldMatrix.c, worldMatrix.d}.length() * perWorldUnit};
+}
+
+}  // namespace eng
