@@ -1,21 +1,96 @@
-// The game binary. For now it runs the engine headless for a few seconds of
-// game time; the window, renderer and automation arrive with the presentation layer.
+// The game binary: options, the world, the scenes, then the app loop.
+//   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
+//               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
+//               [--assets DIR] [--out DIR]
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include <SDL.h>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/automation/input_recording.h"
+#include "engine/prefs/prefs.h"
+#include "engine/platform/app.h"
+#include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
 #include "game/game_registry.h"
+#include "game/scenes.h"
+
+namespace {
+
+void usage() {
+    std::cerr << "usage: supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]\n"
+                 "                   [--script FILE] [--events FILE] [--record FILE] [--replay FILE]\n"
+                 "                   [--assets DIR] [--out DIR]\n";
+}
+
+bool parseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    float seconds = 1.0f;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::stof(argv[++i]);
-    game::registerGameComponents();
-    eng::World world;
-    int frames = static_cast<int>(seconds * 60.0f);
-    for (int i = 0; i < frames; ++i) world.frame(1.0f / 60.0f);
-    std::cout << "ran " << frames << " frames headless (" << world.clock().time() << " s of game time)\n";
-    return EXIT_SUCCESS;
+    eng::AppOptions options;  // notes the launch time first
+    std::string assets = ASSETS_DIR;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--headless") options.headless = true;
+        else if (a == "--fullscreen") options.fullscreen = true;
+        else if (a == "--seed" && (v = next())) options.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+        else if (a == "--size" && (v = next())) {
+            if (!parseSize(v, options.width, options.height)) { usage(); return 2; }
+        } else if (a == "--seconds" && (v = next())) options.seconds = std::strtof(v, nullptr);
+        else if (a == "--script" && (v = next())) options.script = v;
+        else if (a == "--events" && (v = next())) options.events = v;
+        else if (a == "--record" && (v = next())) options.record = v;
+        else if (a == "--replay" && (v = next())) options.replay = v;
+        else if (a == "--assets" && (v = next())) assets = v;
+        else if (a == "--out" && (v = next())) options.outDir = v;
+        else { usage(); return 2; }
+    }
+    if (!options.headless && !hasDisplay()) {
+        std::cerr << "no display found: running headless\n";
+        options.headless = true;
+    }
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_AUDIO | (options.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(sdlFlags) != 0) {
+        std::cerr << "SDL could not start: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    int code = 0;
+    {
+        eng::Prefs::setDefaultFolderNames("funshop", "supermarket");
+        eng::ResourceStore::instance().setRoot(assets);
+        game::registerGameComponents();
+        eng::World world;
+        game::installScenes(world);
+        if (!options.replay.empty()) {
+            // A replay runs with the recorded seed and screen.
+            std::string error;
+            if (auto replay = eng::InputReplay::load(options.replay, error)) {
+                options.seed = replay->seed();
+                options.width = replay->width();
+                options.height = replay->height();
+            }
+        }
+        world.random().seed(options.seed);
+        world.camera().setScreenSize(options.width, options.height);
+        world.loadSceneNow(0);
+        code = eng::runApp(world, options);
+    }
+    eng::Audio::instance().setBackend(nullptr);  // closes the device before SDL goes
+    eng::log::message("shut down cleanly");
+    SDL_Quit();
+    return code;
 }

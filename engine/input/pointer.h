@@ -4,6 +4,7 @@
 // for the whole frame in which the press arrived.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -19,7 +20,12 @@ struct PointerEvent {
 class Pointer {
 public:
     // Called by the platform layer or the test driver at any time.
-    void push(PointerEvent e) { queue_.push_back(e); }
+    void push(PointerEvent e) {
+        if (observer_) observer_(e);
+        queue_.push_back(e);
+    }
+    // Sees every event as it is pushed (input recording).
+    void setObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
     void down(Vec2 screen) { push({PointerEvent::Kind::Down, screen}); }
     void move(Vec2 screen) { push({PointerEvent::Kind::Move, screen}); }
     void up(Vec2 screen) { push({PointerEvent::Kind::Up, screen}); }
@@ -48,6 +54,7 @@ public:
     }
 
 private:
+    std::function<void(const PointerEvent&)> observer_;
     std::vector<PointerEvent> queue_;
     std::vector<PointerEvent> pending_;
     Vec2 position_{};

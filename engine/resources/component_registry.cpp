@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
@@ -44,6 +45,7 @@ void registerEngineComponents() {
     registry.add<DrawingLayer>();
     registry.add<Mask>();
     registry.add<SoundSource>();
+    registry.add<Canvas>();
 }
 
 }  // namespace eng

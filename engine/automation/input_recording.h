@@ -1,0 +1,57 @@
+// Input recording and exact replay. A recording is JSON lines: a header
+// {"seed": N, "size": [w, h]} and then one line per frame that had input or a
+// different frame time: {"f": frame, "dt": seconds, "in": [["down", x, y], ...]}.
+// Replaying feeds the same events before the same frames with the same frame
+// times, so with the same seed the run is the same.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer.h"
+
+namespace eng {
+
+class InputRecorder {
+public:
+    // Opens `file` and writes the header; ok() is false when it could not be opened.
+    InputRecorder(const std::string& file, uint32_t seed, int width, int height);
+    bool ok() const { return static_cast<bool>(out_); }
+    void note(const PointerEvent& e) { pending_.push_back(e); }
+    // Writes the frame about to run with the events pushed since the last one.
+    void endFrame(long frame, float dt);
+
+private:
+    std::ofstream out_;
+    std::vector<PointerEvent> pending_;
+    float lastDt_ = -1;
+};
+
+class InputReplay {
+public:
+    struct Frame {
+        long frame = 0;
+        float dt = 0;
+        std::vector<PointerEvent> events;
+    };
+    // Reads a recording; nullopt and `error` when it cannot be read.
+    static std::optional<InputReplay> load(const std::string& file, std::string& error);
+    uint32_t seed() const { return seed_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Pushes frame `frame`'s events into the pointer and returns its frame time.
+    float feed(long frame, Pointer& pointer);
+    bool finished(long frame) const { return frames_.empty() || frame > frames_.back().frame; }
+
+private:
+    std::vector<Frame> frames_;
+    size_t next_ = 0;
+    float dt_ = 1.0f / 60.0f;
+    uint32_t seed_ = 0;
+    int width_ = 1920, height_ = 1080;
+};
+
+}  // namespace eng

@@ -1,0 +1,261 @@
+// The app loop: window or offscreen target, input, frames, automation, shutdown.
+#include "engine/platform/app.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "engine/automation/input_recording.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/open_backend.h"
+#include "engine/automation/script.h"
+#include "engine/base/log.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/render/capture.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/resources/dump.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void onSignal(int) { g_stopRequested = true; }
+
+// Everything the loop needs besides the world.
+struct Session {
+    World& world;
+    const AppOptions& options;
+    std::optional<ScriptRunner> script;
+    std::optional<InputReplay> replay;
+    std::unique_ptr<InputRecorder> recorder;
+    std::ofstream events;
+    long frame = 0;
+};
+
+bool writeDump(World& world, const std::string& file) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::ofstream out(file);
+    if (!out) return false;
+    out << dumpWorld(world).dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+// Sets up the script, replay, recording and event stream; false on a bad file.
+bool prepare(Session& s, SceneRenderer& renderer) {
+    const AppOptions& o = s.options;
+    if (!o.events.empty()) {
+        s.events.open(o.events);
+        if (!s.events) {
+            log::error("cannot write the event stream to " + o.events);
+            return false;
+        }
+        s.world.events().setListener([&s](const nlohmann::json& e) { s.events << e.dump() << "\n" << std::flush; });
+    }
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            log::error("cannot read the script " + o.script);
+            return false;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto commands = parseScript(text, o.script, error);
+        if (!commands) {
+            log::error(error);
+            return false;
+        }
+        ScriptRunner::Hooks hooks;
+        hooks.capture = [&s, &renderer](const std::string& file) {
+            renderer.draw(s.world);
+            return savePng(renderer.sdl(), file);
+        };
+        hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
+        s.script.emplace(std::move(*commands), std::move(hooks));
+    }
+    if (!o.replay.empty()) {
+        std::string error;
+        s.replay = InputReplay::load(o.replay, error);
+        if (!s.replay) {
+            log::error(error);
+            return false;
+        }
+    }
+    if (!o.record.empty()) {
+        s.recorder = std::make_unique<InputRecorder>(o.record, o.seed, s.world.camera().screenWidth(),
+                                                     s.world.camera().screenHeight());
+        if (!s.recorder->ok()) {
+            log::error("cannot write the recording to " + o.record);
+            return false;
+        }
+        s.world.pointer().setObserver([&s](const PointerEvent& e) { s.recorder->note(e); });
+    }
+    return true;
+}
+
+// One frame of game: automation input, the world's frame. Returns false when the run should end.
+bool stepGame(Session& s, float dt) {
+    if (s.script) s.script->update(s.world);
+    if (s.replay) dt = s.replay->feed(s.frame, s.world.pointer());
+    if (s.recorder) s.recorder->endFrame(s.frame, dt);
+    s.world.frame(dt);
+    ++s.frame;
+    if (s.script && s.script->finished()) return false;
+    if (s.options.seconds >= 0 && s.world.clock().time() + 1e-6 >= s.options.seconds) return false;
+    if (s.replay && !s.script && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
+    return !g_stopRequested;
+}
+
+int finish(Session& s) {
+    if (g_stopRequested) log::message("stopping: the system asked the game to end");
+    s.world.pointer().setObserver(nullptr);
+    s.world.events().setListener(nullptr);
+    return s.script && s.script->failed() ? 2 : 0;
+}
+
+int runHeadless(World& world, const AppOptions& o) {
+    OffscreenTarget target(o.width, o.height);
+    world.camera().setScreenSize(o.width, o.height);
+    SceneRenderer renderer(target.renderer());
+    Session s{world, o, {}, {}, {}, {}, 0};
+    if (!prepare(s, renderer)) return 2;
+    const float dt = 1.0f / 60.0f;
+    double limit = o.seconds >= 0 ? o.seconds : (o.script.empty() && o.replay.empty() ? 10.0 : 1e9);
+    while (world.clock().time() < limit - 1e-6)
+        if (!stepGame(s, dt)) break;
+    if (o.script.empty()) {
+        std::string file = o.outDir + "/last-frame.png";
+        renderer.draw(world);
+        if (savePng(renderer.sdl(), file))
+            log::message("headless run: " + std::to_string(s.frame) + " frames, last frame written to " + file);
+    }
+    return finish(s);
+}
+
+// Feeds one SDL event to the world. Returns false when the app should quit.
+bool handleEvent(const SDL_Event& e, SDL_Window* window, World& world, SceneRenderer& renderer, SdlInput& input,
+                 bool& visible, bool& paused) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: return false;
+        case SDL_APP_WILLENTERBACKGROUND: paused = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: paused = false; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int ww = 0, wh = 0, dw = 0, dh = 0;
+                    SDL_GetWindowSize(window, &ww, &wh);
+                    SDL_GetRendererOutputSize(renderer.sdl(), &dw, &dh);
+                    input.setSizes(ww, wh, dw, dh);
+                    world.camera().setScreenSize(dw, dh);
+                    renderer.clearRasterCache();
+                    break;
+                }
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: visible = false; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: visible = true; break;
+                default: break;
+            }
+            break;
+        default: input.feed(e, world.pointer()); break;
+    }
+    return true;
+}
+
+// Picks the renderer first so the window is made with the flags it needs.
+Uint32 windowFlagsForRenderer() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl") return SDL_WINDOW_OPENGL;
+    }
+    return 0;
+}
+
+int runWindowed(World& world, const AppOptions& o) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlagsForRenderer();
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Supermarket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, flags);
+    if (!window) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        log::error(std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl, &dw, &dh);
+    world.camera().setScreenSize(dw, dh);
+    SdlInput input;
+    input.setSizes(ww, wh, dw, dh);
+    int code = 0;
+    {
+        SceneRenderer renderer(sdl);
+        Session s{world, o, {}, {}, {}, {}, 0};
+        if (!prepare(s, renderer)) code = 2;
+        bool visible = true, paused = false, running = code == 0, firstFrame = true;
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (running) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (!handleEvent(e, window, world, renderer, input, visible, paused)) running = false;
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            if (!running) break;
+            if (paused || !visible) {
+                SDL_Delay(50);  // nothing to draw; keep the loop alive for the return
+                continue;
+            }
+            if (!stepGame(s, dt)) running = false;
+            renderer.draw(world);
+            SDL_RenderPresent(sdl);
+            if (firstFrame) {
+                firstFrame = false;
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                o.launchedAt);
+                log::message("first frame on screen " + std::to_string(ms.count()) + " ms after launch");
+            }
+        }
+        code = code ? code : finish(s);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    return code;
+}
+
+}  // namespace
+
+int runApp(World& world, const AppOptions& options) {
+    g_stopRequested = false;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    // Headless runs record what is heard; a window plays it on the device.
+    Audio& audio = Audio::instance();
+    if (options.headless)
+        audio.setBackend(nullptr);
+    else
+        audio.setBackend(openAudioBackend());
+    int code = options.headless ? runHeadless(world, options) : runWindowed(world, options);
+    return code;
+}
+
+}  // namespace eng

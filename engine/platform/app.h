@@ -1,0 +1,36 @@
+// The app loop on SDL2: a resizable, high-DPI window with vsync-paced frames
+// (or an offscreen surface when headless), mouse and touch mapped to the
+// primary pointer, the world's frame, rendering, automation scripts, event
+// streams, input recording and replay, and a clean shutdown (also on SIGTERM
+// and SIGINT) that lets every component run its destruction step.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class World;
+
+struct AppOptions {
+    bool headless = false;      // no window: draw offscreen, step at a fixed 60 fps
+    bool fullscreen = false;
+    int width = 1920;           // window or offscreen size in pixels
+    int height = 1080;
+    uint32_t seed = 1;          // the world's random seed (the caller seeds the world; kept in recordings)
+    float seconds = -1;         // headless run length without a script (default 10 s)
+    std::string script;         // automation script file
+    std::string events;         // JSON-lines event stream file
+    std::string record;         // input recording file
+    std::string replay;         // input recording to replay
+    std::string outDir = "out"; // where a headless run without a script writes its last frame
+    // When the process started, for the time-to-first-frame log line.
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
+};
+
+// Runs frames until the window closes, the script ends, or a signal arrives.
+// Returns the process exit code (non-zero when a script command failed).
+int runApp(World& world, const AppOptions& options);
+
+}  // namespace eng

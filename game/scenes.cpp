@@ -1,0 +1,23 @@
+// Scene loading by build index.
+#include "game/scenes.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/resources/template.h"
+#include "engine/scene/world.h"
+
+namespace game {
+
+void installScenes(eng::World& world) {
+    world.setSceneBuilder([](eng::World& w, int index) {
+        if (index < 0 || index >= static_cast<int>(std::size(kScenePaths))) {
+            eng::log::error("there is no scene with build index " + std::to_string(index));
+            return false;
+        }
+        return eng::loadSceneFile(w, kScenePaths[index]);
+    });
+}
+
+}  // namespace game

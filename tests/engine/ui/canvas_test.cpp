@@ -1,0 +1,34 @@
+// The canvas follows the screen's shape.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_size.h"
+
+namespace eng {
+namespace {
+
+TEST(CanvasTest, IsAlways1080TallAndAsWideAsTheScreenAsks) {
+    World world;
+    world.camera().setScreenSize(1920, 1080);
+    Node* canvas = world.createNode("Canvas");
+    canvas->addComponent<Canvas>();
+    struct Case {
+        int w, h;
+        float width;
+    };
+    for (Case c : {Case{1920, 1080, 1920}, Case{2048, 1536, 1440}, Case{2340, 1080, 2340}, Case{800, 600, 1440}}) {
+        world.camera().setScreenSize(c.w, c.h);
+        world.frame(0.02f);
+        RectSize* rect = canvas->getComponent<RectSize>();
+        EXPECT_NEAR(rect->size.x, c.width, 0.01) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(rect->size.y, 1080);
+        // The canvas's top edge is the camera's top edge, whatever the shape.
+        Vec2 top = canvas->worldMatrix().apply({0, rect->max().y});
+        EXPECT_NEAR(world.camera().worldToScreen(top).y, static_cast<float>(c.h), 0.01);
+    }
+    EXPECT_EQ(canvas->localScale(), (Vec3{0.01f, 0.01f, 1}));
+}
+
+}  // namespace
+}  // namespace eng
