@@ -20,7 +20,7 @@ namespace {
 // True when an enabled mask on the node hides the node's own image.
 bool hidesOwnImage(const Node& node) {
     for (size_t i = 0; i < node.componentCount(); ++i) {
-        const auto* mask = dynamic_cast<const Mask*>(node.component(i));
+        const auto* mask = detail::asComponent<Mask>(node.component(i));
         if (mask && mask->alive() && mask->enabled() && !mask->showMaskImage) return true;
     }
     return false;
@@ -65,11 +65,11 @@ void SceneRenderer::drawEntry(RenderContext& context, const DrawEntry& entry) {
     for (size_t i = 0; i < node.componentCount() && node.alive(); ++i) {
         Component* component = node.component(i);
         if (!component->alive() || !component->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(component)) {
+        if (auto* image = detail::asComponent<Image>(component)) {
             if (hidesOwnImage(node)) continue;
             context.setClip(image->maskable ? clipOf(entry.clip) : std::nullopt);
             drawImage(context, *image);
-        } else if (auto* text = dynamic_cast<Text*>(component)) {
+        } else if (auto* text = detail::asComponent<Text>(component)) {
             context.setClip(clipOf(entry.clip));
             drawText(context, lines_, *text);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {

@@ -133,6 +133,10 @@ T* asComponent(Component* c) {
         return dynamic_cast<T*>(c);
     }
 }
+template <class T>
+const T* asComponent(const Component* c) {
+    return asComponent<T>(const_cast<Component*>(c));
+}
 }  // namespace detail
 
 template <class T, class... Args>

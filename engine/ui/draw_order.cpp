@@ -12,8 +12,9 @@
 namespace eng {
 namespace {
 
-// What a node's components say about its place in the draw order. One pass
-// over the components: every look-up is a dynamic_cast, and they add up.
+// What a node's components say about its place in the draw order, in one
+// pass over the components (the layer and mask types are final, so each
+// check is a name compare rather than a dynamic_cast).
 struct NodeRole {
     const DrawingLayer* sortingOverride = nullptr;  // an enabled layer that overrides sorting
     bool clipsChildren = false;                     // an enabled mask (it needs a RectSize too)
@@ -23,11 +24,11 @@ NodeRole roleOf(const Node& node) {
     NodeRole role;
     bool mask = false;
     for (size_t i = 0; i < node.componentCount(); ++i) {
-        const Component* c = node.component(i);
+        Component* c = node.component(i);
         if (!c->alive() || !c->enabled()) continue;
-        if (const auto* layer = dynamic_cast<const DrawingLayer*>(c)) {
+        if (const auto* layer = detail::asComponent<DrawingLayer>(c)) {
             if (layer->overrideSorting && !role.sortingOverride) role.sortingOverride = layer;
-        } else if (dynamic_cast<const Mask*>(c)) {
+        } else if (detail::asComponent<Mask>(c)) {
             mask = true;
         }
     }

@@ -24,10 +24,10 @@ TapSurface tapSurface(const Node& node) {
     for (size_t i = 0; i < node.componentCount(); ++i) {
         const Component* c = node.component(i);
         if (!c->alive() || !c->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c); image && image->takesTaps) {
+        if (const auto* image = detail::asComponent<Image>(c); image && image->takesTaps) {
             surface.takesTaps = true;
             unmaskedImage = unmaskedImage || !image->maskable;
-        } else if (const auto* text = dynamic_cast<const Text*>(c); text && text->takesTaps) {
+        } else if (const auto* text = detail::asComponent<Text>(c); text && text->takesTaps) {
             surface.takesTaps = true;
         }
     }
@@ -48,7 +48,7 @@ bool insideRect(const Node& node, Vec2 worldPoint) {
 bool passesInputThrough(const Node& node) {
     for (const Node* n = &node; n; n = n->parent())
         for (size_t i = 0; i < n->componentCount(); ++i) {
-            const auto* group = dynamic_cast<const FadeGroup*>(n->component(i));
+            const auto* group = detail::asComponent<FadeGroup>(n->component(i));
             if (group && group->alive() && group->enabled() && !group->blocksInput) return true;
         }
     return false;
