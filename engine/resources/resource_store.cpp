@@ -17,10 +17,12 @@ std::span<const std::string_view> extensionsOf(ResourceKind kind) {
     static constexpr std::array<std::string_view, 2> kSprite{".svg", ".png"};
     static constexpr std::array<std::string_view, 1> kJson{".json"};
     static constexpr std::array<std::string_view, 2> kSound{".wav", ".ogg"};
+    static constexpr std::array<std::string_view, 1> kArmature{".armature.json"};
     switch (kind) {
         case ResourceKind::Sprite: return kSprite;
         case ResourceKind::Json: return kJson;
         case ResourceKind::Sound: return kSound;
+        case ResourceKind::Armature: return kArmature;
     }
     return {};
 }
@@ -101,18 +103,23 @@ SpritePtr ResourceStore::loadSprite(std::string_view path) {
                                           size.value_or(Vec2{}));
 }
 
-JsonFilePtr ResourceStore::json(std::string_view path) {
-    if (auto it = jsonFiles_.find(path); it != jsonFiles_.end()) return it->second;
-    JsonFilePtr loaded = loadJson(path);
-    jsonFiles_.emplace(std::string(path), loaded);
+JsonFilePtr ResourceStore::json(std::string_view path) { return cachedJson(ResourceKind::Json, path); }
+
+JsonFilePtr ResourceStore::armature(std::string_view path) { return cachedJson(ResourceKind::Armature, path); }
+
+JsonFilePtr ResourceStore::cachedJson(ResourceKind kind, std::string_view path) {
+    auto& cache = jsonFiles_[kind];
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    JsonFilePtr loaded = loadJson(kind, path);
+    cache.emplace(std::string(path), loaded);
     return loaded;
 }
 
-JsonFilePtr ResourceStore::loadJson(std::string_view path) {
-    auto file = filePath(ResourceKind::Json, path);
+JsonFilePtr ResourceStore::loadJson(ResourceKind kind, std::string_view path) {
+    auto file = filePath(kind, path);
     if (!file) return nullptr;
     auto result = std::make_shared<JsonFile>();
-    result->name = std::string(path) + ".json";
+    result->name = std::string(path) + std::string(extensionsOf(kind).front());
     auto text = readFile(*file);
     if (!text) {
         result->error = "could not be read";

@@ -22,7 +22,8 @@
 
 namespace eng {
 
-enum class ResourceKind { Sprite, Json, Sound };
+// Armatures are JSON files too, named NAME.armature.json so they never shadow a template.
+enum class ResourceKind { Sprite, Json, Sound, Armature };
 
 // A parsed JSON resource (a node template or a scene file).
 struct JsonFile {
@@ -48,18 +49,21 @@ public:
     SpritePtr sprite(std::string_view path);
     // The parsed JSON file at `path` (a malformed one carries its error). Null when missing.
     JsonFilePtr json(std::string_view path);
+    // The parsed armature file at `path` (NAME.armature.json). Null when missing.
+    JsonFilePtr armature(std::string_view path);
     // The file of the sound clip at `path`, or none; decoding belongs to the audio layer.
     std::optional<std::string> soundFile(std::string_view path) { return filePath(ResourceKind::Sound, path); }
 
 private:
     ResourceStore();
     SpritePtr loadSprite(std::string_view path);
-    JsonFilePtr loadJson(std::string_view path);
+    JsonFilePtr cachedJson(ResourceKind kind, std::string_view path);
+    JsonFilePtr loadJson(ResourceKind kind, std::string_view path);
 
     std::string root_;
     std::map<ResourceKind, std::map<std::string, std::optional<std::string>, std::less<>>> files_;
     std::map<std::string, SpritePtr, std::less<>> sprites_;
-    std::map<std::string, JsonFilePtr, std::less<>> jsonFiles_;
+    std::map<ResourceKind, std::map<std::string, JsonFilePtr, std::less<>>> jsonFiles_;
 };
 
 }  // namespace eng
