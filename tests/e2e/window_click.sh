@@ -9,6 +9,9 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-
 cat > "$work/run.sh" <<INNER
 #!/usr/bin/env bash
 unset SDL_VIDEODRIVER
+# The X11, D-Bus and GL libraries keep a few allocations to the end of the
+# process; leak checking stays on for every headless test, off for this window.
+export ASAN_OPTIONS="\${ASAN_OPTIONS:-}:detect_leaks=0"
 "$game" --size 1280x720 --seconds 6 --events "$work/events.jsonl" &
 pid=\$!
 for i in \$(seq 1 100); do
