@@ -55,6 +55,8 @@ bool writeDump(World& world, const std::string& file) {
 // Sets up the script, replay, recording and event stream; false on a bad file.
 bool prepare(Session& s, SceneRenderer& renderer) {
     const AppOptions& o = s.options;
+    // A long session streams its events to the file (if any) instead of keeping them all.
+    s.world.events().setKeep(false);
     if (!o.events.empty()) {
         s.events.open(o.events);
         if (!s.events) {
