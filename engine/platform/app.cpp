@@ -151,8 +151,14 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window, World& world, SceneRend
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: return false;
-        case SDL_APP_WILLENTERBACKGROUND: paused = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: paused = false; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            paused = true;
+            world.notifyAppPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            paused = false;
+            world.notifyAppPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {

@@ -6,7 +6,8 @@
 //   onFrame      every frame while active and enabled
 //   onDisable    when it stops being active and enabled
 //   onDestroy    at the end of the frame it was destroyed in
-// onSceneLoaded reaches every live component after a scene load.
+// onSceneLoaded reaches every live component after a scene load; onAppPause
+// when the app goes to the background or returns.
 #pragma once
 
 #include <string_view>
@@ -56,6 +57,9 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onSceneLoaded(int /*buildIndex*/) {}
+    // The app goes to the background (true) or comes back (false); a phone may
+    // end a backgrounded app without another word, so save here.
+    virtual void onAppPause(bool /*paused*/) {}
 
 private:
     friend class Node;

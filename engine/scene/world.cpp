@@ -201,3 +201,13 @@ void World::loadSceneNow(int buildIndex) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void World::notifyAppPause(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (components_[i]->alive()) components_[i]->onAppPause(paused);
+}
+
+}  // namespace eng

@@ -83,6 +83,9 @@ public:
     void loadSceneNow(int buildIndex);
     int sceneIndex() const { return sceneIndex_; }
 
+    // Tells every live component that the app went to the background or came back.
+    void notifyAppPause(bool paused);
+
     // ---- internals used by Node and Component
     void registerComponent(Component* c) { components_.push_back(c); }
     void bury(std::unique_ptr<Node> node) { deadNodes_.push_back(std::move(node)); }

@@ -22,6 +22,7 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
     void onSceneLoaded(int index) override { note("loaded " + std::to_string(index)); }
+    void onAppPause(bool paused) override { note(paused ? "pause" : "resume"); }
 
 private:
     void note(const std::string& step) { journal_.push_back(label_ + ":" + step); }
@@ -206,6 +207,17 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentNodesAndTellsEveryone) {
     // The temporary node went before the new scene was announced.
     auto pos = [&](const std::string& s) { return std::find(journal.begin(), journal.end(), s) - journal.begin(); };
     EXPECT_LT(pos("t:destroy"), pos("k:loaded 1"));
+}
+
+TEST_F(LifecycleTest, AppPauseReachesLiveComponentsOnly) {
+    world.createNode("a")->addComponent<Recorder>(journal, "a");
+    Node* gone = world.createNode("b");
+    gone->addComponent<Recorder>(journal, "b");
+    gone->destroy();
+    journal.clear();
+    world.notifyAppPause(true);
+    world.notifyAppPause(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:pause", "a:resume"}));
 }
 
 TEST_F(LifecycleTest, WorldShutdownRunsEveryDestroyStep) {
