@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
 
@@ -37,8 +38,14 @@ World::~World() {
     for (Node* root : {sceneRoot_.get(), persistentRoot_.get()})
         while (root->childCount() > 0) root->child(root->childCount() - 1)->destroy();
     flushDestroyed();
+    physics_.reset();
     tweens_.reset();
     std::erase(liveWorlds(), this);
+}
+
+PhysicsWorld& World::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
 }
 
 World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
@@ -135,6 +142,7 @@ void World::frame(float realSeconds) {
 
 void World::physicsPhase() {
     while (clock_.takePhysicsTick()) {
+        if (physics_) physics_->step(Clock::kFixedStep);
         if (physicsStepper_) physicsStepper_(Clock::kFixedStep);
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {

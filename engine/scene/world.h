@@ -27,6 +27,7 @@ namespace eng {
 class Tweens;
 class EventSystem;
 class Pointer;
+class PhysicsWorld;
 
 class World {
 public:
@@ -68,8 +69,11 @@ public:
     Camera& camera() { return camera_; }
     Random& random() { return random_; }
     EventStream& events() { return events_; }
+    const EventStream& events() const { return events_; }
     // Records an event at the current game time.
     void record(std::string type, nlohmann::json fields = nlohmann::json::object());
+    // The 2D physics, made on first use; stepped on each physics tick before the stepper below.
+    PhysicsWorld& physics();
     // Stepped once per physics tick before components' physics ticks.
     void setPhysicsStepper(std::function<void(float)> stepper) { physicsStepper_ = std::move(stepper); }
 
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<PhysicsWorld> physics_;  // freed after every node is gone
     Camera camera_;
     Random random_;
     EventStream events_;

@@ -53,7 +53,7 @@ public:
     std::vector<std::string> logLines() const;
     std::vector<std::string> logLines(log::Level level) const;
     bool logged(std::string_view text) const;
-    const EventStream& events() { return world_.events(); }
+    const EventStream& events() const { return world_.events(); }
 
 private:
     struct Line {

@@ -1,0 +1,27 @@
+// Conversions between the engine's values and Box2D's, for the physics sources only.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+#include "engine/base/math.h"
+#include "engine/physics/pose.h"
+#include "engine/scene/object.h"
+
+namespace eng::physics {
+
+inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// A body's place and angle (radians).
+inline Pose poseOf(const b2Body& body) { return {fromB2(body.GetPosition()), body.GetAngle()}; }
+
+// Fixture user data holds the collider's id, never a pointer to it.
+static_assert(sizeof(uintptr_t) >= sizeof(uint64_t), "fixture user data must hold a whole ObjectId");
+inline uintptr_t packId(ObjectId id) { return (static_cast<uintptr_t>(id.index) << 32) | id.generation; }
+inline ObjectId unpackId(uintptr_t packed) {
+    return {static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed & 0xffffffffu)};
+}
+
+}  // namespace eng::physics
