@@ -1,8 +1,13 @@
 // The component type registry and the engine's own registrations.
 #include "engine/resources/component_registry.h"
 
+#include "engine/anim/armature.h"
+#include "engine/anim/keyframe_animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing_layer.h"
@@ -46,6 +51,11 @@ void registerEngineComponents() {
     registry.add<Mask>();
     registry.add<SoundSource>();
     registry.add<Canvas>();
+    registry.add<ParticleEffect>();
+    registry.add<KeyframeAnimator>();
+    registry.add<PhysicsBody>();
+    registry.add<BoxCollider>();
+    registry.add<Armature>();
 }
 
 }  // namespace eng
