@@ -1,7 +1,7 @@
 // The game binary: options, the world, the scenes, then the app loop.
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
 //               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
-//               [--assets DIR] [--out DIR]
+//               [--assets DIR] [--out DIR] [--ads FLAGS]
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -16,6 +16,7 @@
 #include "engine/platform/app.h"
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
+#include "game/ads/ad_settings.h"
 #include "game/game_registry.h"
 #include "game/scenes.h"
 
@@ -24,7 +25,7 @@ namespace {
 void usage() {
     std::cerr << "usage: supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]\n"
                  "                   [--script FILE] [--events FILE] [--record FILE] [--replay FILE]\n"
-                 "                   [--assets DIR] [--out DIR]\n";
+                 "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n";
 }
 
 bool parseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
@@ -40,6 +41,7 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     eng::AppOptions options;  // notes the launch time first
     std::string assets = ASSETS_DIR;
+    std::string adFlags;  // e.g. "fill=0.5,latency=0.2,outcome=closed"
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
         else if (a == "--replay" && (v = next())) options.replay = v;
         else if (a == "--assets" && (v = next())) assets = v;
         else if (a == "--out" && (v = next())) options.outDir = v;
+        else if (a == "--ads" && (v = next())) adFlags = v;
         else { usage(); return 2; }
     }
     if (!options.headless && !hasDisplay()) {
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     {
         eng::Prefs::setDefaultFolderNames("funshop", "supermarket");
         eng::ResourceStore::instance().setRoot(assets);
+        if (!adFlags.empty()) game::applyAdFlags(adFlags);
         game::registerGameComponents();
         eng::World world;
         game::installScenes(world);

@@ -8,7 +8,7 @@ class World;
 namespace game {
 
 // Resource path of the scene file of each build index.
-inline constexpr const char* kScenePaths[] = {"Scenes/Demo"};
+inline constexpr const char* kScenePaths[] = {"Scenes/Logo", "Scenes/Title", "Scenes/Main"};
 
 // Makes the world build scenes from kScenePaths.
 void installScenes(eng::World& world);

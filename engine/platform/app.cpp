@@ -29,6 +29,9 @@ namespace {
 
 std::atomic<bool> g_stopRequested{false};
 
+// What shows where no sprite is drawn: the cream of the shop's walls.
+constexpr Color kBackground{1.0f, 0.957f, 0.863f, 1.0f};
+
 void onSignal(int) { g_stopRequested = true; }
 
 // Everything the loop needs besides the world.
@@ -55,16 +58,19 @@ bool writeDump(World& world, const std::string& file) {
 // Sets up the script, replay, recording and event stream; false on a bad file.
 bool prepare(Session& s, SceneRenderer& renderer) {
     const AppOptions& o = s.options;
-    // A long session streams its events to the file (if any) instead of keeping them all.
-    s.world.events().setKeep(false);
     if (!o.events.empty()) {
         s.events.open(o.events);
         if (!s.events) {
             log::error("cannot write the event stream to " + o.events);
             return false;
         }
+        // What happened before the loop (the first scene's load) goes first.
+        for (const auto& e : s.world.events().events()) s.events << e.dump() << "\n";
         s.world.events().setListener([&s](const nlohmann::json& e) { s.events << e.dump() << "\n" << std::flush; });
     }
+    // A long session streams its events to the file (if any) instead of keeping them all.
+    s.world.events().setKeep(false);
+    s.world.events().clear();
     if (!o.script.empty()) {
         std::ifstream in(o.script);
         if (!in) {
@@ -130,6 +136,7 @@ int runHeadless(World& world, const AppOptions& o) {
     OffscreenTarget target(o.width, o.height);
     world.camera().setScreenSize(o.width, o.height);
     SceneRenderer renderer(target.renderer());
+    renderer.setClearColor(kBackground);
     Session s{world, o, {}, {}, {}, {}, 0};
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
@@ -217,6 +224,7 @@ int runWindowed(World& world, const AppOptions& o) {
     int code = 0;
     {
         SceneRenderer renderer(sdl);
+        renderer.setClearColor(kBackground);
         Session s{world, o, {}, {}, {}, {}, 0};
         if (!prepare(s, renderer)) code = 2;
         bool visible = true, paused = false, running = code == 0, firstFrame = true;

@@ -1,0 +1,12 @@
+// The timed switch to the title.
+#include "game/startup/turn_to_next_scence.h"
+
+#include "engine/scene/world.h"
+
+namespace game {
+
+void TurnToNextScence::onStart() {
+    startRoutine(eng::delayedCall(9.0f, [this] { world().loadScene(1); }));
+}
+
+}  // namespace game
