@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/log_capture.h"
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -19,14 +21,13 @@
 
 namespace eng::test {
 
-class ArmatureScene : public ::testing::Test {
+class ArmatureScene : public ::testing::Test, public LogCapture {
 protected:
     // A power of two, so times and key times meet exactly.
     static constexpr float kStep = 0.0625f;
 
     World world;
     Node* canvas = world.createNode("Canvas");
-    std::vector<std::pair<log::Level, std::string>> logLines;
     // "raise@0.25": what the listeners of listenTo() heard, at which game time.
     std::vector<std::string> heard;
 
@@ -68,18 +69,9 @@ protected:
         auto pose = a->boneLocal(bone);
         return pose ? pose->rotation : NAN;
     }
-    std::vector<std::string> lines(log::Level level) const {
-        std::vector<std::string> out;
-        for (auto& [l, text] : logLines)
-            if (l == level) out.push_back(text);
-        return out;
-    }
 
 private:
     std::string previousRoot_;
-    log::ScopedListener listener_{[this](log::Level level, std::string_view text) {
-        logLines.emplace_back(level, std::string(text));
-    }};
 };
 
 }  // namespace eng::test

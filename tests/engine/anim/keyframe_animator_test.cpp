@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "tests/support/log_capture.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +45,14 @@ constexpr const char* kEggMachine = R"({
   "defaultClip": "Idle"
 })";
 
-class KeyframeAnimatorTest : public ::testing::Test {
+class KeyframeAnimatorTest : public ::testing::Test, public test::LogCapture {
 protected:
     static constexpr float kStep = 1.0f / 32.0f;  // exact in binary, so clip times add up exactly
 
     void SetUp() override {
         previousRoot_ = ResourceStore::instance().root();
-        root_ = ::testing::TempDir() + "keyframe_animator_test";
+        // One folder per process: ctest runs the cases in parallel processes.
+        root_ = ::testing::TempDir() + "keyframe_animator_test_" + std::to_string(::getpid());
         writeController("EggMachine", kEggMachine);
         ResourceStore::instance().setRoot(root_);
         wheel = world.createNode("Wheel", machine);
@@ -72,12 +77,7 @@ protected:
         long frames = std::lround(seconds / kStep);
         for (long i = 0; i < frames; ++i) world.frame(kStep);
     }
-    std::vector<std::string> logged(log::Level level) const {
-        std::vector<std::string> out;
-        for (auto& [l, text] : log_)
-            if (l == level) out.push_back(text);
-        return out;
-    }
+    std::vector<std::string> logged(log::Level level) const { return lines(level); }
 
     World world;
     Node* machine = world.createNode("Machine");
@@ -85,10 +85,6 @@ protected:
     Node* egg = nullptr;
     Node* lid = nullptr;
     KeyframeAnimator* animator = nullptr;
-    std::vector<std::pair<log::Level, std::string>> log_;
-    log::ScopedListener listener_{[this](log::Level level, std::string_view text) {
-        log_.emplace_back(level, std::string(text));
-    }};
 
 private:
     std::string previousRoot_;
@@ -100,7 +96,7 @@ TEST_F(KeyframeAnimatorTest, DefaultClipPlaysOnStart) {
     EXPECT_EQ(animator->currentClip(), "Idle");
     EXPECT_TRUE(animator->isPlaying());
     EXPECT_FLOAT_EQ(machine->localScale().x, 1.25f) << "a track with an empty path moves the animator's own node";
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(KeyframeAnimatorTest, TriggerPlaysItsClipWithValuesAtTheirTimes) {
@@ -207,7 +203,7 @@ TEST_F(KeyframeAnimatorTest, BrokenControllerFilesAreLoggedByFileAndField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeController("Broken", c.text);
-        log_.clear();
+        logLines.clear();
         Node* n = world.createNode(c.what, machine);
         Node* ownWheel = world.createNode("Wheel", n);
         auto* broken = n->addComponent<KeyframeAnimator>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/log_capture.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -38,7 +40,7 @@ constexpr Rgb kBackground{40, 40, 40};
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 constexpr Color kRedTint{1, 0, 0, 1}, kGreenTint{0, 1, 0, 1}, kBlueTint{0, 0, 1, 1}, kYellowTint{1, 1, 0, 1};
 
-class RenderScene : public ::testing::Test {
+class RenderScene : public ::testing::Test, public LogCapture {
 protected:
     static constexpr int kWidth = 384;
     static constexpr int kHeight = 216;
@@ -47,7 +49,6 @@ protected:
     World world;
     Node* canvas = world.createNode("Canvas");
     SceneRenderer renderer{target.renderer()};
-    std::vector<std::pair<log::Level, std::string>> logLines;
 
     void SetUp() override {
         ASSERT_NE(target.renderer(), nullptr);
@@ -93,19 +94,9 @@ protected:
         return {r, g, b};
     }
 
-    // Captured lines at `level`.
-    std::vector<std::string> lines(log::Level level) const {
-        std::vector<std::string> out;
-        for (auto& [l, text] : logLines)
-            if (l == level) out.push_back(text);
-        return out;
-    }
 
 private:
     std::string previousRoot_;
-    log::ScopedListener listener_{[this](log::Level level, std::string_view text) {
-        logLines.emplace_back(level, std::string(text));
-    }};
 };
 
 // One pixel check: what should be at a canvas point.
