@@ -9,6 +9,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_body.h"
 #include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout.h"
+#include "engine/ui/screen_anchor.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
@@ -56,6 +58,8 @@ void registerEngineComponents() {
     registry.add<PhysicsBody>();
     registry.add<BoxCollider>();
     registry.add<Armature>();
+    registry.add<ScreenAnchor>();
+    registry.add<HorizontalLayout>();
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_size.h"
+#include "engine/ui/screen_anchor.h"
 
 namespace eng {
 namespace {
@@ -28,6 +29,26 @@ TEST(CanvasTest, IsAlways1080TallAndAsWideAsTheScreenAsks) {
         EXPECT_NEAR(world.camera().worldToScreen(top).y, static_cast<float>(c.h), 0.01);
     }
     EXPECT_EQ(canvas->localScale(), (Vec3{0.01f, 0.01f, 1}));
+}
+
+TEST(ScreenAnchorTest, KeepsACornerButtonInItsCornerOnEveryShape) {
+    World world;
+    Node* canvas = world.createNode("Canvas");
+    canvas->addComponent<Canvas>();
+    Node* button = world.createNode("Back", canvas);
+    ScreenAnchor* anchor = button->addComponent<ScreenAnchor>();
+    anchor->anchor = {-1, 1};
+    anchor->offset = {100, -100};
+    struct Case {
+        int w, h;
+        float x;
+    };
+    for (Case c : {Case{1920, 1080, -860}, Case{2048, 1536, -620}}) {
+        world.camera().setScreenSize(c.w, c.h);
+        world.frame(0.02f);
+        EXPECT_NEAR(button->localPosition().x, c.x, 0.01) << c.w << "x" << c.h;
+        EXPECT_NEAR(button->localPosition().y, 440, 0.01);
+    }
 }
 
 }  // namespace
