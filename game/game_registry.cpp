@@ -9,13 +9,29 @@
 #include "game/core/game_manager.h"
 #include "game/core/model.h"
 #include "game/core/save_controler.h"
+#include "game/core/switch_recorder.h"
 #include "game/demo/demo_board.h"
 #include "game/demo/demo_draggable.h"
+#include "game/departments/drinks/drink_panel.h"
+#include "game/departments/drinks/drink_panel_button_tool.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
+#include "game/panels/base_gruid_controler.h"
+#include "game/panels/swap_or_click.h"
+#include "game/rewards/choose_big_car_panel.h"
+#include "game/shopfloor/animation_show_controler.h"
+#include "game/shopfloor/direction_ui_controler.h"
+#include "game/shopfloor/horizontal_swap.h"
+#include "game/shopfloor/item_list_need_to_buy_panel.h"
+#include "game/shopfloor/item_show_controler.h"
+#include "game/shopfloor/mian_bg_controler.h"
+#include "game/shopfloor/need_to_buy_button.h"
+#include "game/shopfloor/player_controler.h"
+#include "game/shopfloor/ui_controler.h"
 #include "game/startup/load_controler.h"
 #include "game/startup/logo_change.h"
 #include "game/startup/logo_show_controler.h"
+#include "game/startup/test_call_back.h"
 #include "game/startup/turn_to_next_scence.h"
 
 namespace game {
@@ -31,6 +47,7 @@ void registerGameComponents() {
     registry.add<SaveControler>();
     registry.add<AudioControler>();
     registry.add<GameControler>();
+    registry.add<SwitchRecorder>();
     registry.add<GameManager>();
     registry.add<LogoShowControler>();
     registry.add<LogoChange>();
@@ -38,6 +55,21 @@ void registerGameComponents() {
     registry.add<TurnToNextScence>();
     registry.add<CloudAnim>();
     registry.add<DoTweenTool>();
+    registry.add<BaseGruidControler>();
+    registry.add<SwapOrClick>();
+    registry.add<TestCallBack>();
+    registry.add<MianBgControler>();
+    registry.add<PlayerControler>();
+    registry.add<AnimationShowControler>();
+    registry.add<UIControler>();
+    registry.add<ItemShowControler>();
+    registry.add<DirectionUIControler>();
+    registry.add<HorizontalSwap>();
+    registry.add<NeedToBuyButton>();
+    registry.add<ItemListNeedToBuyPanel>();
+    registry.add<ChooseBigCarPanel>();
+    registry.add<DrinkPanel>();
+    registry.add<DrinkPanelButtonTool>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The game binary: options, the world, the scenes, then the app loop.
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
 //               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
-//               [--assets DIR] [--out DIR] [--ads FLAGS]
+//               [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N]
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -25,7 +25,8 @@ namespace {
 void usage() {
     std::cerr << "usage: supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]\n"
                  "                   [--script FILE] [--events FILE] [--record FILE] [--replay FILE]\n"
-                 "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n";
+                 "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n"
+                 "                   [--scene N]\n";
 }
 
 bool parseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     eng::AppOptions options;  // notes the launch time first
     std::string assets = ASSETS_DIR;
     std::string adFlags;  // e.g. "fill=0.5,latency=0.2,outcome=closed"
+    int firstScene = 0;   // build index to start at (2 skips the logo and the title)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
         else if (a == "--assets" && (v = next())) assets = v;
         else if (a == "--out" && (v = next())) options.outDir = v;
         else if (a == "--ads" && (v = next())) adFlags = v;
+        else if (a == "--scene" && (v = next())) firstScene = std::atoi(v);
         else { usage(); return 2; }
     }
     if (!options.headless && !hasDisplay()) {
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
         }
         world.random().seed(options.seed);
         world.camera().setScreenSize(options.width, options.height);
-        world.loadSceneNow(0);
+        world.loadSceneNow(firstScene);
         code = eng::runApp(world, options);
     }
     eng::Audio::instance().setBackend(nullptr);  // closes the device before SDL goes

@@ -1,12 +1,16 @@
-// The hub's reactions. Steps that reach the shopper's animations, the bought-item display and the
-// list bar arrive with those components.
+// The hub's reactions to a purchase and to the end of the list, and the shared particle effects.
 #include "game/core/game_controler.h"
 
 #include "engine/base/log.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/resources/template.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/core/invoke_tool.h"
+#include "game/shopfloor/animation_show_controler.h"
+#include "game/shopfloor/direction_ui_controler.h"
+#include "game/shopfloor/item_show_controler.h"
+#include "game/shopfloor/ui_controler.h"
 
 namespace game {
 
@@ -23,25 +27,45 @@ std::string GameControler::ParTypeName(ParType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+void GameControler::fields(eng::Fields& f) {
+    f("model", model);
+    f("audioControler", audioControler);
+    f("ADControler", ADControler);
+    f("animationControler", animationControler);
+    f("uiControler", uiControler);
+    f("playingTime", playingTime);
+}
+
 void GameControler::onCreate() {
     ADControler = node().getComponent<game::ADControler>();
     audioControler = node().getComponent<AudioControler>();
     model = node().getComponent<Model>();
-    // AnimationShowControler and UIControler are looked up here, in that order, once they exist.
+    animationControler = node().getComponent<AnimationShowControler>();
+    uiControler = node().getComponent<UIControler>();
 }
 
 void GameControler::OnSucceedBuyItem(NeedToBuy& needToBuy) {
     eng::log::message("成功购买了<color=green>" + GamePanelName(needToBuy.needBuyPanel) +
                       "</color>类型的商品： ，该商品的ID为" + std::to_string(needToBuy.needBuyId));
     needToBuy.isSucceedBuy = true;
-    // AnimationShowControler.ShowPlayerAnim(Zheng_ChooseRight_Happy, -1) plays the happy shopper here,
-    // then ItemShowControler.ShowItem(needToBuy) flies the item into the cart.
+    if (AnimationShowControler* animations = animationControler.get())
+        animations->ShowPlayerAnim(PlayerAnim::Zheng_ChooseRight_Happy, -1);
+    if (ItemShowControler* cart = world().findComponent<ItemShowControler>()) cart->ShowItem(needToBuy);
+    else eng::log::warning("GameControler: no bought-item display in the scene");
     startRoutine(InvokeTool::InvokeMethord(kBackToIdleSeconds, [this] { ReturnShopperToIdle(); }));
-    // OnCompletePanelRecoverToBefore() snaps the list bar (DirectionUIControler) back here.
+    OnCompletePanelRecoverToBefore();
+}
+
+void GameControler::OnBuyAllItem() {
+    if (UIControler* ui = uiControler.get()) ui->OnBuyAllItem();
+}
+
+void GameControler::OnCompletePanelRecoverToBefore() {
+    if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->OnCompletePanelRecoverToBefore();
 }
 
 void GameControler::ReturnShopperToIdle() {
-    // AnimationShowControler.ShowPlayerAnim(Ce_Idle, -1) turns the shopper back to its idle side view here.
+    if (AnimationShowControler* animations = animationControler.get()) animations->ShowPlayerAnim(PlayerAnim::Ce_Idle, -1);
 }
 
 eng::ParticleEffect* GameControler::ShowParasticalSystem(ParType type, eng::Node* parent, float keepTime) {

@@ -18,7 +18,11 @@ class ParticleEffect;
 
 namespace game {
 
-// One per main scene, on the hub node beside Model, SaveControler and AudioControler.
+class AnimationShowControler;
+class UIControler;
+
+// One per main scene, on the hub node beside Model, SaveControler, AudioControler, UIControler,
+// AnimationShowControler and ADControler.
 class GameControler final : public eng::Component {
     ENG_COMPONENT(GameControler)
 public:
@@ -32,19 +36,20 @@ public:
     eng::Handle<Model> model;                        // the visit model on the hub node
     eng::Handle<AudioControler> audioControler;      // the sound service on the hub node
     eng::Handle<game::ADControler> ADControler;      // the ad marker on the hub node
+    eng::Handle<AnimationShowControler> animationControler;  // the shopper's animations on the hub node
+    eng::Handle<UIControler> uiControler;            // panel creation on the hub node
     float playingTime = 0;  // seconds since the visit began or since the last egg smash
 
-    void fields(eng::Fields& f) override {
-        f("model", model);
-        f("audioControler", audioControler);
-        f("ADControler", ADControler);
-        f("playingTime", playingTime);
-    }
+    void fields(eng::Fields& f) override;
     void onCreate() override;
     void onFrame(float dt) override { playingTime += dt; }
 
     // A department game bought its item: marks `needToBuy` (the entry in Model::needToBuy) bought.
     void OnSucceedBuyItem(NeedToBuy& needToBuy);
+    // Every list entry is bought: the checkout opens 1.8 s later (through UIControler).
+    void OnBuyAllItem();
+    // Puts the list bar's icon strip back at its start position.
+    void OnCompletePanelRecoverToBefore();
     // Plays the effect `type` under `parent` and stops it after `keepTime` seconds; the instance stays
     // under `parent`. Returns the effect on the instance's root: null when the root has none, or
     // (logged) when the template is missing or `parent` is gone.

@@ -1,0 +1,199 @@
+// The drinks game: choosing, rocking, the drop into the tray and the judgement of the lying drink.
+#include "game/departments/drinks/drink_panel.h"
+
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "game/core/audio_controler.h"
+#include "game/core/game_controler.h"
+#include "game/core/get_sprite.h"
+#include "game/core/invoke_tool.h"
+#include "game/core/tool_bool.h"
+#include "game/departments/drinks/drink_panel_button_tool.h"
+
+namespace game {
+
+namespace {
+using Sound = AudioControler::SoundEffectEnum;
+
+constexpr float kRockDegrees = 2;
+constexpr float kRockEdgeSeconds = 0.08f;  // from rest to a side, and back to rest at the end
+constexpr float kRockSwingSeconds = 0.16f;  // from one side to the other
+constexpr float kNoHolderRockSeconds = 2 * kRockEdgeSeconds + 4 * kRockSwingSeconds;
+
+std::string DrinkSprite(const std::string& name) { return "Drinks/" + name; }
+}  // namespace
+
+void DrinkPanel::fields(eng::Fields& f) {
+    BasePanel::fields(f);
+    f("drinkHolder", drinkHolder);
+    f("nb", nb);
+    f("needBuyImage", needBuyImage);
+    f("needBuyId", needBuyId);
+    f("needBuyName", needBuyName);
+    f("isClickTheDownButton", isClickTheDownButton);
+    f("clickName", clickName);
+    f("rightCg", rightCg);
+    f("errorCg", errorCg);
+    f("downHorizontalLyingDrink", downHorizontalLyingDrink);
+    f("closeState", closeState);
+    f("openState", openState);
+}
+
+void DrinkPanel::onStart() {
+    ToolBool::isDrinkCanClick = true;
+
+    nb = FindNeedToBuyIndex(GamePanel::DrinksPanel);
+    needBuyId = NeedToBuyAt(nb).needBuyId;
+    needBuyName = ItemCatalog::ItemName(GamePanel::DrinksPanel, needBuyId);
+    if (needBuyName.empty()) {
+        eng::log::warning("DrinkPanel: no drink has the id " + std::to_string(needBuyId) + "; playing for LanMeiZhi");
+        needBuyId = static_cast<int>(DrinksType::LanMeiZhi);
+        needBuyName = ItemCatalog::ItemName(GamePanel::DrinksPanel, needBuyId);
+    }
+
+    if (eng::Image* wanted = needBuyImage.get())
+        ShowWantedPicture(*wanted, DrinkSprite(needBuyName));
+    else
+        eng::log::warning("DrinkPanel: no needBuyImage to show the wanted drink in");
+
+    eng::Image* lying = downHorizontalLyingDrink.get();
+    eng::Button* trayButton = lying ? lying->node().getComponent<eng::Button>() : nullptr;
+    if (!trayButton) {
+        eng::log::warning("DrinkPanel: the lying drink has no button; a dropped drink cannot be taken");
+        return;
+    }
+    eng::Handle<DrinkPanel> self(this);
+    trayButton->addAction([self] {
+        if (DrinkPanel* panel = self.get()) panel->OnTrayClick();
+    });
+}
+
+void DrinkPanel::OnButtonClick(DrinkPanelButtonTool& clickButton) {
+    if (!ToolBool::isDrinkCanClick || isSucceed) return;
+    ToolBool::isDrinkCanClick = false;
+    SetSuccess();  // no hand while the drink is on its way
+    SetRefrigeratorState(true);
+    AudioControler::PlaySound(Sound::RockRf, 1);
+    eng::Handle<DrinkPanelButtonTool> chosen(&clickButton);
+    Rock().appendCallback([this, chosen] { OnRockEnd(chosen); });
+}
+
+// The fridge's rock on its base, 0.8 s in all; a sequence owned by the panel, so it ends with it.
+eng::SequenceRef DrinkPanel::Rock() {
+    eng::SequenceRef rock = eng::tween::sequence(this);
+    eng::Node* holder = drinkHolder.get();
+    if (!holder) {
+        eng::log::warning("DrinkPanel: no drinkHolder to rock");
+        return rock.appendInterval(kNoHolderRockSeconds);
+    }
+    auto to = [holder](float degrees, float seconds) { return eng::tween::rotateLocal(holder, {0, 0, degrees}, seconds); };
+    return rock.append(to(kRockDegrees, kRockEdgeSeconds))
+        .append(to(-kRockDegrees, kRockSwingSeconds))
+        .append(to(kRockDegrees, kRockSwingSeconds))
+        .append(to(-kRockDegrees, kRockSwingSeconds))
+        .append(to(kRockDegrees, kRockSwingSeconds))
+        .append(to(0, kRockEdgeSeconds));
+}
+
+void DrinkPanel::OnRockEnd(eng::Handle<DrinkPanelButtonTool> chosen) {
+    DrinkPanelButtonTool* tool = chosen.get();
+    if (!tool) {  // the shelf drink went while the fridge rocked: open the shelf again
+        eng::log::warning("DrinkPanel: the chosen drink is gone; nothing drops");
+        ToolBool::isDrinkCanClick = true;
+        SetContinue();
+        SetRefrigeratorState(false);
+        return;
+    }
+    AudioControler::PlaySound(Sound::ItemFlying, 1);
+    clickName = tool->thisButtonName;
+    tool->ClickThisAnim();
+    startRoutine(InvokeTool::InvokeMethord(kDropAfterRockSeconds, [this] { DropIntoTray(); }));
+}
+
+void DrinkPanel::DropIntoTray() {
+    AudioControler::PlaySound(Sound::ThingsDrop, 1);
+    isClickTheDownButton = true;
+    SetContinue();  // the hand may now point at the lying drink
+    if (eng::Image* lying = downHorizontalLyingDrink.get()) {
+        lying->sprite = GetSprite::GetTheSprite(DrinkSprite(clickName));
+        if (!lying->sprite) eng::log::warning("DrinkPanel: no sprite \"Sprites/" + DrinkSprite(clickName) + "\"");
+        lying->setNativeSize();
+        lying->node().setActive(true);
+    }
+    SetRefrigeratorState(false);
+}
+
+// Taken while a fresh drop waits, or while the judged drink rests in the tray with the shelf open;
+// ignored while a drink rocks, drops or flies, so one drink is judged at a time.
+void DrinkPanel::OnTrayClick() {
+    if (isSucceed || (!isClickTheDownButton && !ToolBool::isDrinkCanClick)) return;
+    eng::Image* lying = downHorizontalLyingDrink.get();
+    eng::Image* wanted = needBuyImage.get();
+    if (!lying || !wanted) {
+        eng::log::warning("DrinkPanel: no wanted picture to send the lying drink to");
+        return;
+    }
+    isClickTheDownButton = false;
+    ToolBool::isDrinkCanClick = false;
+    eng::Handle<DrinkPanel> self(this);
+    eng::tween::move(&lying->node(), wanted->node().position(), kFlySeconds).owner(this).onComplete([self] {
+        if (DrinkPanel* panel = self.get()) panel->OnTrayDrinkArrived();
+    });
+}
+
+void DrinkPanel::OnTrayDrinkArrived() {
+    ToolBool::isDrinkCanClick = true;
+    if (clickName == needBuyName)
+        OnSucceedBuy();
+    else
+        OnDefeatBuy();
+    SetRefrigeratorState(true);
+    if (eng::Image* lying = downHorizontalLyingDrink.get()) lying->node().setLocalPosition(kTrayPlace);
+}
+
+void DrinkPanel::OnDefeatBuy() {
+    if (eng::FadeGroup* flash = errorCg.get()) {
+        ShowWrongChoice(*flash);
+        return;
+    }
+    eng::log::warning("DrinkPanel: no errorCg to flash");
+    ClickTheErrorItem();
+}
+
+void DrinkPanel::OnSucceedBuy() {
+    isSucceed = true;
+    eng::FadeGroup* overlay = rightCg.get();
+    eng::Image* wanted = needBuyImage.get();
+    if (overlay && wanted) {
+        ShowRightChoice(*overlay, wanted->node(), nb, kReportDelaySeconds);
+        return;
+    }
+    eng::log::warning("DrinkPanel: no rightCg or needBuyImage for the success; reporting at once");
+    if (GameControler* ctrl = Ctrl.get()) ctrl->OnSucceedBuyItem(NeedToBuyAt(nb));
+    Close();
+}
+
+eng::Node* DrinkPanel::getCorrectTransform() {
+    if (isSucceed) return nullptr;
+    if (isClickTheDownButton) {
+        eng::Image* lying = downHorizontalLyingDrink.get();
+        return lying ? &lying->node() : nullptr;
+    }
+    const eng::Node* shelves = drinkHolder ? drinkHolder.get() : &node();
+    for (DrinkPanelButtonTool* drink : shelves->getComponentsInChildren<DrinkPanelButtonTool>())
+        if (drink->thisButtonName == needBuyName) return &drink->node();
+    return nullptr;
+}
+
+void DrinkPanel::SetRefrigeratorState(bool isClose) {
+    if (eng::Image* closed = closeState.get()) closed->node().setActive(isClose);
+    if (eng::Image* open = openState.get()) open->node().setActive(!isClose);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// A list icon's tap, its tick, and the check that every item is bought.
+#include "game/shopfloor/need_to_buy_button.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/fade_group.h"
+#include "game/core/game_controler.h"
+#include "game/shopfloor/player_controler.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSlotTag = "Item";
+}  // namespace
+
+void NeedToBuyButton::fields(eng::Fields& f) {
+    f("thisNeedToBuy.ItemId", thisNeedToBuy.ItemId);
+    f("thisNeedToBuy.needBuyPanel", thisNeedToBuy.needBuyPanel);
+    f("thisNeedToBuy.needBuyId", thisNeedToBuy.needBuyId);
+    f("thisNeedToBuy.haumberNeedPart", thisNeedToBuy.haumberNeedPart);
+    f("thisNeedToBuy.isSucceedBuy", thisNeedToBuy.isSucceedBuy);
+}
+
+// The action goes through a handle: it must do nothing once this component is gone.
+void NeedToBuyButton::SetTheNeedToBuy(const NeedToBuy& n) {
+    thisNeedToBuy = n;
+    eng::Button* button = node().getComponent<eng::Button>();
+    if (!button) button = node().addComponent<eng::Button>();
+    eng::Handle<NeedToBuyButton> self(this);
+    button->addAction([self] {
+        if (NeedToBuyButton* icon = self.get()) icon->OnClick();
+    });
+}
+
+// The pulse is a sequence the icon node owns, so a second tap during it is seen as "moving".
+void NeedToBuyButton::OnClick() {
+    eng::Node* icon = &node();
+    if (!eng::tween::isTweening(icon)) {
+        eng::tween::sequence(icon)
+            .append(eng::tween::scale(icon, 1.25f, 0.2f))
+            .append(eng::tween::scale(icon, 0.85f, 0.35f))
+            .append(eng::tween::scale(icon, 1.0f, 0.2f));
+    }
+    if (PlayerControler* player = world().findComponent<PlayerControler>())
+        player->PlayerGoToPanel(thisNeedToBuy.needBuyPanel);
+    else
+        eng::log::warning("NeedToBuyButton: no shopper to send to " + GamePanelName(thisNeedToBuy.needBuyPanel));
+}
+
+void NeedToBuyButton::ShowSuccessBuy() {
+    eng::Node* tick = node().child(0);
+    eng::FadeGroup* group = tick ? tick->getComponent<eng::FadeGroup>() : nullptr;
+    if (group) {
+        group->alpha = 1;
+        group->blocksInput = true;
+        group->interactable = false;
+    } else {
+        eng::log::error("NeedToBuyButton: the icon " + node().path() + " has no tick to show");
+    }
+    if (eng::Node* slot = node().parent()) slot->setAsLastSibling();
+    JudgeIsBuyingAllOfItem(world());
+}
+
+bool NeedToBuyButton::JudgeIsBuyingAllOfItem(eng::World& world) {
+    for (eng::Node* slot : world.findAllWithTag(kSlotTag)) {
+        eng::FadeGroup* tick = slot->getComponentInChildren<eng::FadeGroup>(true);
+        if (tick && tick->alpha == 0) return false;
+    }
+    GameControler* hub = world.findComponent<GameControler>();
+    if (!hub) {
+        eng::log::error("NeedToBuyButton: everything is bought but there is no hub to tell");
+        return false;
+    }
+    hub->OnBuyAllItem();
+    return true;
+}
+
+}  // namespace game

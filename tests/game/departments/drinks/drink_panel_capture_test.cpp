@@ -1,0 +1,80 @@
+// The drinks panel as drawn, on a phone and on a tablet: the drinks show through the shut fridge's
+// frost, and the dropped drink is seen lying in the tray. The frames are kept as PNGs under the
+// test temporary folder ("drinks/").
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/capture.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
+#include "tests/game/departments/drinks/drink_fixture.h"
+
+namespace game::test {
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+class DrinkPanelCaptureTest : public DrinkPanelTest {
+protected:
+    // Draws the current frame, keeps it as drinks/NAME.png and keeps the target for pixel reads.
+    void capture(eng::OffscreenTarget& target, const std::string& name) {
+        eng::SceneRenderer renderer(target.renderer());
+        renderer.draw(world());
+        std::string path = ::testing::TempDir() + "drinks/" + name + ".png";
+        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
+    }
+    // The colour drawn at the centre of `node`.
+    Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node) {
+        eng::Vec2 at = driver->screenPositionOf(node);
+        SDL_Surface* s = target.surface();
+        int x = static_cast<int>(at.x), y = s->h - 1 - static_cast<int>(at.y);
+        Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+};
+
+// Cola red as drawn (#FF6B6B), and the same red behind the frosted glass.
+bool isColaRed(Rgb c) { return c.r > 220 && c.g < 140 && c.b < 140; }
+bool isFrosted(Rgb c) { return c.r > 220 && c.g > 170 && c.b > 170; }
+
+TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesInTheTray) {
+    struct Case {
+        const char* name;
+        const char* templatePath;
+        int width, height;
+    };
+    for (const Case& c : {Case{"phone", "UIPanel/DrinksPanel", 1920, 1080},
+                          Case{"tablet", "UIPanel/DrinksPanel_Ipad", 2048, 1536}}) {
+        SCOPED_TRACE(c.name);
+        restart(c.width, c.height);
+        eng::OffscreenTarget target(c.width, c.height);
+        ASSERT_NE(target.renderer(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe, c.templatePath));
+        driver->advance(1.0f);  // past the wanted picture's pulse
+        capture(target, std::string(c.name) + "-open");
+        EXPECT_TRUE(isColaRed(pixelAt(target, *shelfDrink("KeLe"))));
+
+        ASSERT_TRUE(driver->tap("Milk"));
+        driver->advance(1.3f);  // shut, the copy of the milk half way down
+        capture(target, std::string(c.name) + "-closed");
+        EXPECT_TRUE(isFrosted(pixelAt(target, *shelfDrink("KeLe"))));
+
+        driver->advance(0.8f);
+        ASSERT_NO_FATAL_FAILURE(sendUp());  // judged wrong: the fridge shuts again
+        ASSERT_TRUE(driver->tap("KeLe"));
+        driver->advance(2.1f);
+        capture(target, std::string(c.name) + "-tray");
+        EXPECT_TRUE(isColaRed(pixelAt(target, *lying())));
+    }
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,67 @@
+// Bought pictures dropping into the cart's places after a purchase.
+#include <gtest/gtest.h>
+
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "game/core/game_controler.h"
+#include "game/core/item_catalog.h"
+#include "game/core/model.h"
+#include "game/shopfloor/item_show_controler.h"
+#include "tests/game/shopfloor/shop_floor_fixture.h"
+
+namespace game::test {
+namespace {
+
+class BoughtItemTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        playOpening();
+    }
+    eng::Node& place(const char* name) { return *world().findWithTag("Car")->find(std::string("ItemResult(Clone)/") + name); }
+    float alphaOf(const char* name) { return place(name).getComponent<eng::FadeGroup>()->alpha; }
+    std::string spriteOf(eng::Node& node) {
+        eng::Image* image = node.getComponent<eng::Image>();
+        return image && image->sprite ? image->sprite->resourcePath() : "";
+    }
+    ItemShowControler& cart() { return *world().findComponent<ItemShowControler>(); }
+};
+
+TEST_F(BoughtItemTest, BoughtDrinkDropsIntoItsPlaceAndRingsAsItLands) {
+    eng::Vec3 rest = place("Drink").localPosition();
+    NeedToBuy cola;
+    cola.needBuyPanel = GamePanel::DrinksPanel;
+    cola.needBuyId = static_cast<int>(DrinksType::KeLe);
+    float start = static_cast<float>(world().clock().time());
+    cart().ShowItem(cola);
+    driver->step(2);
+    EXPECT_EQ(spriteOf(place("Drink")), "Sprites/Drinks/KeLe");
+    EXPECT_FLOAT_EQ(alphaOf("Drink"), 0) << "hidden for the first second";
+    driver->advance(1.0f);
+    EXPECT_GT(place("Drink").localPosition().y, rest.y + 200) << "starts 300 above its place";
+    driver->advance(0.2f);
+    EXPECT_NEAR(alphaOf("Drink"), 1, 0.01f);
+    driver->advance(0.7f);
+    EXPECT_FLOAT_EQ(place("Drink").localPosition().y, rest.y);
+    EXPECT_NEAR(heardAt("AudioAsstes/OnComplete") - start, 1.8f, 0.05f);
+}
+
+TEST_F(BoughtItemTest, CakeShowsItsBoxAndRibbonAndOutsideValuesFallBackToTheFruitPlace) {
+    Model& model = *world().findComponent<Model>();
+    model.cakeBoxId = 2;
+    model.cakeDaiId = 1;
+    NeedToBuy cake;
+    cake.needBuyPanel = GamePanel::CakePanel;
+    cart().ShowItem(cake);
+    NeedToBuy odd;
+    odd.needBuyPanel = static_cast<GamePanel>(12);
+    cart().ShowItem(odd);
+    driver->step(2);
+    EXPECT_EQ(spriteOf(place("Cake")), "Sprites/SucceedBuy/CakeBox3");
+    EXPECT_EQ(spriteOf(*place("Cake").child(0)), "Sprites/SucceedBuy/aCakeDai2");
+    EXPECT_EQ(spriteOf(place("Fruit")), "Sprites/Toys");
+    EXPECT_TRUE(driver->logged("没找到路径："));
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,135 @@
+// Department signs and panel creation: refusals, the lock, the duplicate check, the screen shape.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/draw_order.h"
+#include "game/core/model.h"
+#include "game/panels/base_panel.h"
+#include "tests/game/shopfloor/shop_floor_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(ScreenShape, LongSideOverShortSideDecidesTheTabletLayouts) {
+    struct Case {
+        int width, height;
+        bool tablet;
+    };
+    for (Case c : {Case{1920, 1080, false}, Case{1080, 1920, false}, Case{2400, 1080, false},
+                   Case{2048, 1536, true}, Case{1536, 2048, true}, Case{1024, 768, true}, Case{0, 0, false}})
+        EXPECT_EQ(UIControler::IsTabletShape(c.width, c.height), c.tablet) << c.width << "x" << c.height;
+}
+
+class DepartmentEntryTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        driver->advance(6.0f);  // the shopper stands in front, before the cart is chosen
+        NeedToBuy drinks;
+        drinks.needBuyPanel = GamePanel::DrinksPanel;
+        NeedToBuy cake;
+        cake.needBuyPanel = GamePanel::CakePanel;
+        cake.isSucceedBuy = true;
+        world().findComponent<Model>()->needToBuy = {drinks, cake};
+        ToolBool::isCanInstanceTheGamePanel = true;
+    }
+};
+
+TEST_F(DepartmentEntryTest, UnwantedDepartmentShakesTheHeadAndComesBack) {
+    for (GamePanel panel : {GamePanel::FishPanel, GamePanel::CakePanel}) {
+        EXPECT_EQ(ui().InitTheGamePanel(panel), nullptr);
+        EXPECT_EQ(shopperView(), "PlayerZheng");
+        EXPECT_EQ(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou");
+        driver->advance(2.3f);
+        EXPECT_EQ(shopperView(), "PlayerZheng");
+        driver->advance(0.2f);
+        EXPECT_EQ(shopperView(), "PlayerCe") << "back with the cart 2.42 s later";
+    }
+    EXPECT_EQ(driver->node("panelHolder")->childCount(), 0u);
+}
+
+TEST_F(DepartmentEntryTest, ClosedCreationRefusesAllButTheStickers) {
+    ToolBool::isCanInstanceTheGamePanel = false;
+    EXPECT_EQ(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
+    EXPECT_FALSE(driver->logged("UIPanel/DrinksPanel"));
+    ui().InitTheGamePanel(GamePanel::StickersPanel);
+    EXPECT_TRUE(driver->node("StickersPanel(Clone)") || driver->logged("UIPanel/StickersPanel"))
+        << "the album may open during the opening";
+    ToolBool::isCanInstanceTheGamePanel = true;
+    ToolBool::isOpeningPanel = true;
+    EXPECT_EQ(ui().InitTheGamePanel(GamePanel::StickersPanel), nullptr) << "a locking panel closes everything";
+    EXPECT_EQ(shopperView(), "PlayerZheng");
+    EXPECT_NE(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou") << "no head shake for the lock";
+}
+
+TEST_F(DepartmentEntryTest, SecondCopyIsRefusedByItsCloneName) {
+    world().createNode("DrinksPanel(Clone)");
+    EXPECT_EQ(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
+    EXPECT_TRUE(driver->logged("已经存在这个面板了，不可以重复实例化！"));
+}
+
+TEST_F(DepartmentEntryTest, PanelsOutsideTheDepartmentsAreNotCheckedAgainstTheList) {
+    for (GamePanel panel : {GamePanel::TakeWeightPanel, GamePanel::CheckstandPanel, GamePanel::RoleEggsPanel,
+                            GamePanel::SmashingTheEggPanel, GamePanel::ChooseBigCarPanel}) {
+        ui().InitTheGamePanel(panel);
+        EXPECT_NE(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou") << GamePanelName(panel);
+    }
+}
+
+TEST_F(DepartmentEntryTest, TabletScreensGetTheTabletVariantsWhereTheyExist) {
+    world().camera().setScreenSize(2048, 1536);
+    ui().JudgeIsWidthScreen();
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::DrinksPanel), "DrinksPanel_Ipad");
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CheckstandPanel), "CheckstandPanel_Ipad");
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CommodityPanel), "CommodityPanel");
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::FishPanel), "FishPanel");
+    world().camera().setScreenSize(1920, 1080);
+    ui().JudgeIsWidthScreen();
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::DrinksPanel), "DrinksPanel");
+}
+
+TEST_F(DepartmentEntryTest, SignTapPulsesThenOpensAndASecondTapDuringThePulseIsIgnored) {
+    eng::Node* sign = driver->node("FishButton");
+    ASSERT_NE(sign, nullptr);
+    float rest = sign->localScale().y;
+    ASSERT_TRUE(driver->tap("FishButton"));
+    driver->step(3);
+    EXPECT_GT(sign->localScale().y, rest);
+    ASSERT_TRUE(driver->tap("FishButton"));
+    driver->advance(0.4f);
+    EXPECT_FLOAT_EQ(sign->localScale().y, rest);
+    EXPECT_EQ(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou") << "fish is not on the list";
+}
+
+TEST_F(DepartmentEntryTest, PanelsDrawOverTheCornerButtonsAndTheListBar) {
+    ASSERT_NE(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
+    world().findByPath("Canvas/DrrectionUI")->setActive(true);
+    driver->step();
+    eng::DrawList list;
+    list.build(world());
+    auto indexOf = [&](const char* name) {
+        for (size_t i = 0; i < list.entries().size(); ++i)
+            if (list.entries()[i].node->name() == name) return static_cast<int>(i);
+        return -1;
+    };
+    int panel = indexOf("DrinksPanel(Clone)");
+    ASSERT_GE(panel, 0);
+    for (const char* below : {"ScenceButton", "StickersButton", "DrrectionUI", "Players"}) {
+        ASSERT_GE(indexOf(below), 0) << below;
+        EXPECT_LT(indexOf(below), panel) << below;
+    }
+}
+
+TEST_F(DepartmentEntryTest, BackButtonGoesToTheTitle) {
+    int asked = -1;
+    world().setSceneBuilder([&asked](eng::World&, int index) {
+        asked = index;
+        return true;
+    });
+    ASSERT_TRUE(driver->tap("ScenceButton"));
+    driver->step();
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,154 @@
+// The shop floor's walks: arrows, list-icon walks to a department, drags, and the shopper's greeting.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "game/core/model.h"
+#include "tests/game/shopfloor/shop_floor_fixture.h"
+
+namespace game::test {
+namespace {
+
+class WalkingTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        playOpening();
+        closePanels();
+    }
+    // Leaves the floor to itself: no list panel, no lock.
+    void closePanels() {
+        if (eng::Node* holder = driver->node("panelHolder"))
+            while (holder->childCount() > 0) holder->child(0)->destroy();
+        ToolBool::isOpeningPanel = false;
+        driver->step();
+    }
+    void placeFloor(float x) {
+        eng::Vec3 p = floor().localPosition();
+        floor().setLocalPosition({x, p.y, p.z});
+        driver->step();
+    }
+    // A list whose only entry is for `panel`.
+    void listOf(GamePanel panel) {
+        NeedToBuy entry;
+        entry.needBuyPanel = panel;
+        world().findComponent<Model>()->needToBuy = {entry};
+    }
+};
+
+TEST_F(WalkingTest, WalkRightFromNearTheEndStopsAtTheEndAndHidesTheArrow) {
+    placeFloor(floorControl().minXPos + 300);
+    shopper().PlayerMove(false);
+    EXPECT_FALSE(ToolBool::isCanHandle);
+    EXPECT_LT(holderScaleX(), 0) << "faces right";
+    driver->advance(MianBgControler::kStepSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(floorX(), floorControl().minXPos);
+    EXPECT_TRUE(ToolBool::isCanHandle);
+    driver->advance(0.6f);
+    eng::Image* arrow = floorControl().rightButton.get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->takesTaps);
+    EXPECT_NEAR(arrow->alpha(), 0, 0.01f);
+}
+
+TEST_F(WalkingTest, ArrowAtTheMatchingEndLeavesTheShopperFree) {
+    struct Case {
+        bool atMin;
+        bool isLeft;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        float end = c.atMin ? floorControl().minXPos : floorControl().maxXPos;
+        placeFloor(end);
+        shopper().PlayerMove(c.isLeft);
+        EXPECT_TRUE(ToolBool::isCanHandle);
+        driver->advance(0.5f);
+        EXPECT_FLOAT_EQ(floorX(), end);
+    }
+}
+
+TEST_F(WalkingTest, WalkArrowStepsEightHundredInFixedTime) {
+    placeFloor(0);
+    shopper().PlayerMove(true);
+    driver->advance(MianBgControler::kStepSeconds / 2);
+    EXPECT_GT(floorX(), 0);
+    EXPECT_LT(floorX(), 800);
+    shopper().PlayerMove(false);  // busy: dropped
+    driver->advance(MianBgControler::kStepSeconds / 2 + 0.05f);
+    EXPECT_FLOAT_EQ(floorX(), 800);
+}
+
+TEST_F(WalkingTest, ListIconWalkGoesAtFiveHundredAUnitsASecondThenOpens) {
+    listOf(GamePanel::DrinksPanel);
+    placeFloor(1226);
+    shopper().PlayerGoToPanel(GamePanel::DrinksPanel);
+    EXPECT_LT(holderScaleX(), 0) << "the drinks lie to the right: faces right";
+    float seconds = (1226.0f - 503.0f) / MianBgControler::kWalkSpeed;
+    driver->advance(seconds / 2);
+    EXPECT_LT(floorX(), 1226);
+    EXPECT_GT(floorX(), 503) << "still on the way half-way through";
+    shopper().PlayerGoToPanel(GamePanel::FishPanel);  // ignored while walking
+    driver->advance(seconds / 2 + 0.02f);
+    EXPECT_FLOAT_EQ(floorX(), 503);
+    EXPECT_TRUE(eng::tween::isTweening(driver->node("DrinksButton"))) << "the sign pulses";
+    driver->advance(0.32f);
+    EXPECT_TRUE(driver->node("DrinksPanel(Clone)") || driver->logged("UIPanel/DrinksPanel"))
+        << "the panel is asked for 0.3 s after arriving";
+}
+
+TEST_F(WalkingTest, ListIconWalkFacesTheWayItGoes) {
+    listOf(GamePanel::DrinksPanel);
+    placeFloor(-141);
+    shopper().PlayerGoToPanel(GamePanel::DrinksPanel);
+    EXPECT_GT(holderScaleX(), 0) << "the drinks lie to the left: faces left";
+    ToolBool::isCanHandle = true;
+    shopper().PlayerGoToPanel(static_cast<GamePanel>(11));
+    EXPECT_TRUE(driver->logged("没找到"));
+}
+
+TEST_F(WalkingTest, DragFollowsTheFingerAndTurnsTheShopper) {
+    // The floor follows the finger from where the drag began (the first move past the tap threshold).
+    float start = floorX();
+    driver->dragAt({960, 700}, {-300, 0}, 0.3f);
+    EXPECT_LE(floorX(), start - 250);
+    EXPECT_GE(floorX(), start - 300);
+    EXPECT_LT(holderScaleX(), 0) << "dragging left walks right";
+    float afterFirst = floorX();
+    driver->dragAt({960, 700}, {200, 0}, 0.3f);
+    EXPECT_GE(floorX(), afterFirst + 150);
+    EXPECT_LE(floorX(), afterFirst + 200);
+    EXPECT_GT(holderScaleX(), 0) << "dragging right walks left";
+    EXPECT_TRUE(ToolBool::isCanDragTheMap);
+}
+
+TEST_F(WalkingTest, DragBeyondTheLimitStopsAtIt) {
+    placeFloor(floorControl().maxXPos - 50);
+    driver->dragAt({960, 700}, {400, 0}, 0.3f);
+    driver->step();
+    EXPECT_FLOAT_EQ(floorX(), floorControl().maxXPos);
+}
+
+TEST_F(ShopFloorTest, DragDuringTheOpeningMovesNothing) {
+    float start = floorX();
+    driver->advance(3.0f);
+    driver->dragAt({960, 700}, {-400, 0}, 0.5f);
+    driver->step();
+    EXPECT_FLOAT_EQ(floorX(), start);
+}
+
+TEST_F(WalkingTest, GreetsAfterSixIdleSecondsAndGoesBack) {
+    driver->tapAt({100, 900});  // a touch restarts the count
+    driver->advance(5.9f);
+    driver->tapAt({100, 900});
+    driver->advance(5.9f);
+    EXPECT_EQ(shopperView(), "PlayerCe") << "a press at 5.9 s restarted the count";
+    driver->advance(0.2f);
+    EXPECT_EQ(shopperView(), "PlayerZheng") << "waves after 6 s without a touch";
+    EXPECT_EQ(shopper().NowPlayer()->lastAnimationName(), "newAnimation_dazhaohu");
+    driver->advance(1.9f);
+    EXPECT_EQ(shopperView(), "PlayerCe") << "back to the last resting action";
+    EXPECT_EQ(AnimationShowControler::LastAction, PlayerAnim::Ce_Idle);
+}
+
+}  // namespace
+}  // namespace game::test
