@@ -76,6 +76,7 @@ void RenderContext::drawSpritePart(const SpritePtr& sprite, const Affine& worldM
     Vec2 scale = pixelScale(worldMatrix);
     Vec2 pixels{std::abs(fullRect.size().x) * scale.x, std::abs(fullRect.size().y) * scale.y};
     if (pixels.x < 0.5f && pixels.y < 0.5f) return;
+    if (offScreen(worldMatrix, rect)) return;  // neither rasterised nor drawn
     // The raster height that covers the drawn size in both directions.
     Vec2 native = sprite->nativeSize();
     float rasterHeight = native.x > 0 && native.y > 0 ? std::max(pixels.y, pixels.x * native.y / native.x)
@@ -115,6 +116,19 @@ ScreenPolygon RenderContext::screenQuad(const Affine& worldMatrix, Region rect, 
         quad.vertices[i] = {{screen.x, height - screen.y}, colour, {texels[i].x, 1.0f - texels[i].y}};
     }
     return quad;
+}
+
+// Whether the rect, placed by the matrix, lies wholly outside the screen.
+bool RenderContext::offScreen(const Affine& worldMatrix, Region rect) const {
+    const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2& corner : corners) {
+        Vec2 screen = camera_.worldToScreen(worldMatrix.apply(corner));
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    float w = static_cast<float>(camera_.screenWidth()), h = static_cast<float>(camera_.screenHeight());
+    return high.x < 0 || high.y < 0 || low.x > w || low.y > h;
 }
 
 // Two screens' worth around the screen: far enough that real scenes never

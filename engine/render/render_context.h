@@ -62,6 +62,7 @@ public:
 private:
     ScreenPolygon screenQuad(const Affine& worldMatrix, Region rect, Region uv, Color tint) const;
     SDL_FRect guardBox() const;
+    bool offScreen(const Affine& worldMatrix, Region rect) const;
     void submit(SDL_Texture* texture, const ScreenPolygon& polygon, bool oneTriangleACall);
     void submitTiles(SDL_Texture* texture, const ScreenPolygon& polygon, int tileSize);
     bool hiddenByClip() const { return clip_ && (clip_->w <= 0 || clip_->h <= 0); }

@@ -25,11 +25,21 @@ nlohmann::json SwitchRecorder::Snapshot() {
     };
 }
 
+std::array<bool, SwitchRecorder::kSwitchCount> SwitchRecorder::Values() {
+    return {ToolBool::isCanHandle,        ToolBool::isCanDragTheMap,     ToolBool::isCanSeeHellow,
+            ToolBool::isCanInstanceTheGamePanel, ToolBool::isOpeningPanel, ToolBool::isFruitCanClick,
+            ToolBool::isDrinkCanClick,    ToolBool::isCommodityCanClick, ToolBool::isToysCanClick,
+            ToolBool::isSugarCanClick,    ToolBool::isCakeCanClick,      ToolBool::isHaumberCanClick,
+            ToolBool::isFishCanClick,     ToolBool::isClothesCanClick};
+}
+
+// Compares plain values every frame and builds the event only when one changed.
 void SwitchRecorder::Check() {
-    nlohmann::json now = Snapshot();
-    if (now == last_) return;
+    std::array<bool, kSwitchCount> now = Values();
+    if (recorded_ && now == last_) return;
+    recorded_ = true;
     last_ = now;
-    world().record("switches", std::move(now));
+    world().record("switches", Snapshot());
 }
 
 }  // namespace game

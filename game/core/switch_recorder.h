@@ -2,6 +2,8 @@
 // automation and tests can follow what the child may do at each moment of a visit.
 #pragma once
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/component.h"
@@ -18,8 +20,11 @@ public:
     void onFrame(float) override { Check(); }
 
 private:
+    static constexpr size_t kSwitchCount = 14;
+    static std::array<bool, kSwitchCount> Values();
     void Check();
-    nlohmann::json last_;
+    std::array<bool, kSwitchCount> last_{};
+    bool recorded_ = false;
 };
 
 }  // namespace game

@@ -118,5 +118,17 @@ TEST_F(SpriteRastersTest, AScaleTweenReusesAFewRastersAndAClearStartsAgain) {
     EXPECT_TRUE(pixelAt({0, 0}).near({255, 255, 255}, 2));
 }
 
+TEST_F(SpriteRastersTest, SpritesWhollyOffScreenAreNeitherRasterisedNorDrawn) {
+    Image* image = picture("FarAway", nullptr, {}, {200, 200}, "Square");
+    for (Vec3 place : {Vec3{5000, 0, 0}, Vec3{-5000, 0, 0}, Vec3{0, 3000, 0}, Vec3{0, -3000, 0}}) {
+        image->node().setLocalPosition(place);
+        draw();
+        EXPECT_EQ(renderer.spriteRasterCount(), 0u) << place.x << ", " << place.y;
+    }
+    image->node().setLocalPosition({0, 0, 0});
+    draw();
+    EXPECT_EQ(renderer.spriteRasterCount(), 1u) << "back on screen it is drawn again";
+}
+
 }  // namespace
 }  // namespace eng::test
