@@ -18,6 +18,7 @@
 #include "game/core/item_catalog.h"
 #include "game/core/model.h"
 #include "game/shopfloor/horizontal_swap.h"
+#include "game/shopfloor/limit_arrow.h"
 #include "game/shopfloor/need_to_buy_button.h"
 #include "game/shopfloor/player_controler.h"
 
@@ -31,7 +32,6 @@ constexpr int kWalkRightChild = 3;
 constexpr int kSlotsInView = 3;
 
 constexpr float kStripMoveSeconds = 0.3f;
-constexpr float kArrowFadeSeconds = 0.5f;
 constexpr float kLimitSlack = 1;  // an arrow hides within this many units of its limit
 
 constexpr float kShakeSeconds = 0.5f;
@@ -190,21 +190,8 @@ void DirectionUIControler::JudgeDownButtonLimit() {
     eng::Node* strip = StripNode();
     if (!strip) return;
     float x = strip->localPosition().x;
-    FadeArrow(rightButton.get(), minPosition >= x - kLimitSlack);
-    FadeArrow(leftButton.get(), maxPosition <= x + kLimitSlack);
-}
-
-// At a limit the arrow takes no taps and fades out (restarted on every tick while there); away
-// from it a hidden arrow takes taps again and fades back in.
-void DirectionUIControler::FadeArrow(eng::Image* arrow, bool atLimit) {
-    if (!arrow) return;
-    if (atLimit) {
-        arrow->takesTaps = false;
-        eng::tween::fade(arrow, 0, kArrowFadeSeconds);
-    } else if (!arrow->takesTaps) {
-        arrow->takesTaps = true;
-        eng::tween::fade(arrow, 1, kArrowFadeSeconds);
-    }
+    ShowArrowForLimit(rightButton.get(), minPosition >= x - kLimitSlack);
+    ShowArrowForLimit(leftButton.get(), maxPosition <= x + kLimitSlack);
 }
 
 // ---- walking

@@ -66,7 +66,6 @@ private:
     void MoveStrip(int arrowChild, float step);
     void WalkArrow(int arrowChild, bool isLeft);
     void WireChild(int index, void (DirectionUIControler::*onTap)());
-    void FadeArrow(eng::Image* arrow, bool atLimit);
     const std::vector<NeedToBuy>* ShoppingList() const;
     eng::Node* ArrowChild(int index) const;
     eng::Node* StripNode();

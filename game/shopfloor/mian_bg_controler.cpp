@@ -15,13 +15,13 @@
 #include "game/core/invoke_tool.h"
 #include "game/core/tool_bool.h"
 #include "game/shopfloor/animation_show_controler.h"
+#include "game/shopfloor/limit_arrow.h"
 #include "game/shopfloor/player_controler.h"
 #include "game/shopfloor/ui_controler.h"
 
 namespace game {
 
 namespace {
-constexpr float kArrowFadeSeconds = 0.5f;
 constexpr float kDoorWalkStartVolume = 0.17f;
 constexpr float kDoorWalkStep = 0.004f;
 constexpr float kDoorWalkStepSeconds = 0.1f;
@@ -54,27 +54,14 @@ void MianBgControler::onStart() { Ctrl = world().findComponent<GameControler>();
 void MianBgControler::onFrame(float) {
     ClampToLimits();
     float x = node().localPosition().x;
-    UpdateArrow(rightButton.get(), x <= minXPos);
-    UpdateArrow(leftButton.get(), x >= maxXPos);
+    ShowArrowForLimit(rightButton.get(), x <= minXPos);
+    ShowArrowForLimit(leftButton.get(), x >= maxXPos);
 }
 
 void MianBgControler::ClampToLimits() {
     eng::Vec3 p = node().localPosition();
     float clamped = std::clamp(p.x, minXPos, maxXPos);
     if (clamped != p.x) node().setLocalPosition({clamped, p.y, p.z});
-}
-
-// At a limit the arrow fades out (restarted every frame while there) and takes no taps; away from
-// it a hidden arrow takes taps again and fades back in.
-void MianBgControler::UpdateArrow(eng::Image* arrow, bool atLimit) {
-    if (!arrow) return;
-    if (atLimit) {
-        arrow->takesTaps = false;
-        eng::tween::fade(arrow, 0, kArrowFadeSeconds);
-    } else if (!arrow->takesTaps) {
-        arrow->takesTaps = true;
-        eng::tween::fade(arrow, 1, kArrowFadeSeconds);
-    }
 }
 
 // The pointer's x in the floor's layout units, so that the floor follows the finger one to one on

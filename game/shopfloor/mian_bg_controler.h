@@ -65,7 +65,6 @@ public:
 
 private:
     void ClampToLimits();
-    void UpdateArrow(eng::Image* arrow, bool atLimit);
     float CanvasX(const eng::PointerEventData& e) const;
     eng::Routine RunDownDoor();
 };
