@@ -167,11 +167,13 @@ void BasePanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkle
     AudioControler::PlaySound(Sound::Chooseright, 1);
     eng::Handle<eng::Node> sparkle(&sparkleAt);
     eng::Handle<BasePanel> self(this);
-    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete([self, sparkle] {
+    // The report is counted from the sparkle, at the end of the overlay's fade.
+    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete([self, sparkle, index, reportDelay] {
         BasePanel* panel = self.get();
-        if (panel && sparkle) panel->ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
+        if (!panel) return;
+        if (sparkle) panel->ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
+        panel->startRoutine(panel->ReportAndClose(index, reportDelay));
     });
-    startRoutine(ReportAndClose(index, reportDelay));
 }
 
 eng::Routine BasePanel::ReportAndClose(int index, float reportDelay) {

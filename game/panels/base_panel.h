@@ -73,8 +73,8 @@ protected:
     // three times (to 1 in 0.1 s, to 0 in 0.1 s).
     void ShowWrongChoice(eng::FadeGroup& errorOverlay);
     // A right choice: guide complete, Chooseright, `rightOverlay` to 1 in 0.2 s, then the sparkle on
-    // `sparkleAt`; `reportDelay` s later the entry at `index` is reported bought to the hub and the
-    // panel closes 0.5 s after that.
+    // `sparkleAt`; `reportDelay` s after the sparkle the entry at `index` is reported bought to the
+    // hub and the panel closes 0.5 s after that.
     void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, float reportDelay = 0);
 
     eng::Handle<GameControler> Ctrl;

@@ -134,6 +134,7 @@ void ChooseBigCarPanel::TwinkleStars() {
 }
 
 void ChooseBigCarPanel::OnADClick() {
+    if (isClosing_) return;
     logEvent("showrewardad_bigcar");
     GoogelAdMobManager& facade = ads();
     if (facade.IsRewardVideoLoaded()) {
@@ -192,6 +193,11 @@ void ChooseBigCarPanel::DressTheCart() {
 }
 
 void ChooseBigCarPanel::Close() {
+    // Once closing, the offer takes no more taps: a watch tap during the fade would start a video
+    // whose reward could never reach the cart.
+    if (isClosing_) return;
+    isClosing_ = true;
+    if (eng::FadeGroup* group = cg.get()) group->interactable = false;
     if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->LeftAndRightButtonDoShake();
     eng::FadeGroup* group = cg.get();
     if (!group) {  // closed before its first frame: nothing to fade

@@ -53,6 +53,7 @@ private:
 
     eng::Handle<eng::FadeGroup> cg;  // added on the first frame; fades the whole panel
     bool adHandlersAttached_ = false;
+    bool isClosing_ = false;
 };
 
 }  // namespace game

@@ -229,7 +229,8 @@ void DirectionUIControler::LeftAndRightButtonDoShake() {
 // ---- ticking
 
 // An entry whose icon failed to load lost its button with its slot: nothing shows it, and the
-// all-bought check only counts the slots that are shown.
+// all-bought check only counts the slots that are shown, so the last shown tick leads to the
+// checkout whenever that entry is bought.
 void DirectionUIControler::ShowSucceedBuyPanel(GamePanel gamePanel) {
     for (const eng::Handle<NeedToBuyButton>& entry : needBuys)
         if (NeedToBuyButton* button = entry.get(); button && button->thisNeedToBuy.needBuyPanel == gamePanel)

@@ -1,6 +1,7 @@
 // Bought pictures dropping into the cart.
 #include "game/shopfloor/item_show_controler.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -71,7 +72,12 @@ void ItemShowControler::GetTheSprite(eng::FadeGroup& place, GamePanel itemType, 
 eng::Routine ItemShowControler::Show(GamePanel department, int itemId) {
     co_await eng::nextFrame();
     eng::Handle<eng::FadeGroup> place(PlaceFor(department));
-    if (!place.get()) co_return;
+    if (!place.get()) {
+        // No place to show it in: the list bar still ticks it, so the visit goes on.
+        eng::log::error("ItemShowControler: no display place for " + GamePanelName(department));
+        if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->ShowSucceedBuyPanel(department);
+        co_return;
+    }
     eng::Vec3 rest = place.get()->node().localPosition();
     GetTheSprite(*place.get(), department, itemId);
     if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->ShowSucceedBuyPanel(department);

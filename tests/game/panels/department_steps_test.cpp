@@ -118,7 +118,7 @@ TEST_F(DepartmentStepsTest, ARightChoiceSparklesReportsAndClosesInOrder) {
         ASSERT_EQ(heard().voices().size(), voicesBefore + 1);
         EXPECT_EQ(heard().voices().back().clip, "AudioAsstes/Chooseright");
         EXPECT_TRUE(panel->guide()->isCompleteGame());
-        EXPECT_EQ(hub->model->needToBuy[1].isSucceedBuy, reportDelay == 0);
+        EXPECT_FALSE(hub->model->needToBuy[1].isSucceedBuy) << "the report waits for the sparkle";
 
         advanceTo(0.1);
         EXPECT_LT(right.alpha, 1);
@@ -127,16 +127,18 @@ TEST_F(DepartmentStepsTest, ARightChoiceSparklesReportsAndClosesInOrder) {
         EXPECT_EQ(right.alpha, 1);
         EXPECT_NE(sparkleAt->getComponentInChildren<eng::ParticleEffect>(), nullptr);  // after the fade
 
+        // The report comes `reportDelay` after the sparkle (0.2 s), the close 0.5 s after that.
+        const double reported = 0.2 + reportDelay;
         if (reportDelay > 0) {
-            advanceTo(reportDelay - 0.05);
+            advanceTo(reported - 0.05);
             EXPECT_FALSE(hub->model->needToBuy[1].isSucceedBuy);
         }
-        advanceTo(reportDelay + 0.05);
+        advanceTo(reported + 0.05);
         EXPECT_TRUE(hub->model->needToBuy[1].isSucceedBuy);
         EXPECT_FALSE(hub->model->needToBuy[0].isSucceedBuy);
-        advanceTo(reportDelay + 0.45);
+        advanceTo(reported + 0.45);
         ASSERT_TRUE(node);
-        advanceTo(reportDelay + 0.55);
+        advanceTo(reported + 0.55);
         EXPECT_FALSE(node);  // closed 0.5 s after the report
         panel = openPanel();
     }

@@ -233,6 +233,20 @@ TEST_F(BigCarTest, WithNoVideoReadyTheOfferAsksForOneAndFadesOutLeavingTheCart) 
     EXPECT_EQ(SpriteOf(car), "Sprites/AD/yellownei");
 }
 
+TEST_F(BigCarTest, OnceClosingTheOfferTakesNoMoreTaps) {
+    VideoReady(AdOutcome::Watched);
+    ASSERT_NE(Open(), nullptr);
+    driver->advance(5.1f);
+    ASSERT_TRUE(driver->tap("CloseButton"));
+    driver->tap("WatchButton");  // during the fade
+    panel->OnADClick();          // however it comes
+    EXPECT_TRUE(OfferEvents().empty());
+    EXPECT_TRUE(HandlersBackToBefore());
+    driver->advance(0.35f);
+    EXPECT_TRUE(PanelGone());
+    EXPECT_EQ(model->chooseCar, 1);
+}
+
 TEST_F(BigCarTest, AVideoClosedEarlyOnlyTakesTheHandlersOffAndTheOfferStays) {
     VideoReady(AdOutcome::Closed);
     ASSERT_NE(Open(), nullptr);

@@ -126,7 +126,16 @@ TEST_F(ListBarTest, AnIconWithoutASpriteLosesItsSlotButNotTheOthers) {
     EXPECT_EQ(order(), (std::vector<GamePanel>{GamePanel::VegetablesPanel, GamePanel::DrinksPanel,
                                                GamePanel::ToysPanel, GamePanel::ClothesPanel}));
     EXPECT_EQ(bar().needBuys[2].get(), nullptr);
-    bar().ShowSucceedBuyPanel(GamePanel::CakePanel);  // bought all the same: nothing to show, no crash
+    // The all-bought check counts the shown slots only, so the visit cannot get stuck on an entry
+    // nothing shows: the last shown tick asks for the checkout (the hub's forward starts one
+    // routine), and the hidden entry's purchase, before or after, asks for nothing more.
+    size_t before = world().routines().count();
+    bar().ShowSucceedBuyPanel(GamePanel::CakePanel);
+    for (GamePanel shown : {GamePanel::VegetablesPanel, GamePanel::DrinksPanel, GamePanel::ToysPanel})
+        bar().ShowSucceedBuyPanel(shown);
+    EXPECT_EQ(world().routines().count(), before) << "the clothes are still to buy";
+    bar().ShowSucceedBuyPanel(GamePanel::ClothesPanel);
+    EXPECT_EQ(world().routines().count(), before + 1);
     EXPECT_EQ(strip().childCount(), 4u);
 }
 

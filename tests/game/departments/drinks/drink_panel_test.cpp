@@ -174,13 +174,13 @@ TEST_F(DrinkPanelTest, ANewShelfChoiceReplacesTheLyingDrinkAndTheRightOneIsBough
     EXPECT_EQ(heardAt("RockRf").size(), 2u);
     EXPECT_EQ(heardAt("Chooseright").size(), 1u);
 
-    driver->advance(static_cast<float>(judged + 1.15 - world().clock().time()));
+    driver->advance(static_cast<float>(judged + 1.25 - world().clock().time()));  // reported 1.2 s after the judgement
     EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
     EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
     EXPECT_TRUE(driver->logged("成功购买了<color=green>DrinksPanel</color>类型的商品： ，该商品的ID为3"));
     EXPECT_NE(world().findByName("DrinksPanel(Clone)"), nullptr);
 
-    driver->advance(static_cast<float>(judged + 1.55 - world().clock().time()));
+    driver->advance(static_cast<float>(judged + 1.75 - world().clock().time()));
     EXPECT_EQ(world().findByName("DrinksPanel(Clone)"), nullptr);
     EXPECT_FALSE(ToolBool::isOpeningPanel);
 }
@@ -205,7 +205,7 @@ TEST_F(DrinkPanelTest, WithoutAUsableDrinksEntryThePanelPlaysForLanMeiZhi) {
         chooseAndDrop("LanMeiZhi");
         sendUp();
         EXPECT_EQ(heardAt("Chooseright").size(), 1u);
-        driver->advance(1.6f);
+        driver->advance(1.8f);
         EXPECT_EQ(world().findByName("DrinksPanel(Clone)"), nullptr);
         EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
         EXPECT_EQ(model->needToBuy[1].isSucceedBuy, c.listEntryBought);
