@@ -13,7 +13,7 @@ enum class AdOutcome { Watched, Closed, LoadFails };
 // Read from assets/Settings/ads.json; each field keeps its default when absent.
 struct AdSettings {
     double fillRate = 1.0;         // share of requests that load (0..1)
-    double latencySeconds = 0.5;   // from a request (or a show) to its network events
+    double latencySeconds = 0.5;   // game seconds from a request (or a show) to its network events
     AdOutcome outcome = AdOutcome::Watched;
     double videoSeconds = 5.0;     // length of a rewarded video's countdown
     uint64_t seed = 1;             // seeds the fill draw when fillRate < 1

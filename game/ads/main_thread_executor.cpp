@@ -2,6 +2,7 @@
 #include "game/ads/main_thread_executor.h"
 
 #include "engine/scene/world.h"
+#include "game/ads/network_thread.h"
 
 namespace game {
 
@@ -38,6 +39,11 @@ void MainThreadExecutor::ensurePump() {
     eng::Node* node = world->createNode(kPumpNodeName);
     node->addComponent<MainThreadPump>();
     world->markPersistent(node);
+}
+
+void MainThreadPump::onFrame(float dt) {
+    NetworkThread::advanceAll(dt);
+    MainThreadExecutor::instance().runPending();
 }
 
 }  // namespace game

@@ -36,7 +36,9 @@ private:
 class MainThreadPump final : public eng::Component {
     ENG_COMPONENT(MainThreadPump)
 public:
-    void onFrame(float) override { MainThreadExecutor::instance().runPending(); }
+    // Hands the frame's game time to the network threads (waiting for what fell due), then runs
+    // whatever they posted.
+    void onFrame(float dt) override;
 };
 
 }  // namespace game
