@@ -23,6 +23,11 @@ public:
     float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
     // Canvas size in layout units: 1080 tall, width from the screen's shape.
     Vec2 canvasSize() const { return {kCanvasHeight * aspect(), kCanvasHeight}; }
+    // A length in screen points as canvas layout units (1080 to the screen's height), so
+    // something dragged by that much follows the finger one to one on every screen.
+    float screenToCanvasLength(float points) const {
+        return height_ > 0 ? points * kCanvasHeight / static_cast<float>(height_) : points;
+    }
     // Screen pixels per world unit.
     float pixelsPerWorldUnit() const { return static_cast<float>(height_) / kViewHeight; }
 

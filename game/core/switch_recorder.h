@@ -19,8 +19,9 @@ public:
     void onStart() override { Check(); }
     void onFrame(float) override { Check(); }
 
-private:
     static constexpr size_t kSwitchCount = 14;
+
+private:
     static std::array<bool, kSwitchCount> Values();
     void Check();
     std::array<bool, kSwitchCount> last_{};

@@ -25,8 +25,7 @@ bool HorizontalSwap::InitThePoss() {
 
 // The finger's x in layout units, so the strip follows it one to one on any screen size.
 float HorizontalSwap::PointerX(const eng::PointerEventData& e) const {
-    int height = world().camera().screenHeight();
-    return height > 0 ? e.screen.x * eng::Camera::kCanvasHeight / static_cast<float>(height) : e.screen.x;
+    return world().camera().screenToCanvasLength(e.screen.x);
 }
 
 void HorizontalSwap::onDragBegin(const eng::PointerEventData& e) {

@@ -67,8 +67,7 @@ void MianBgControler::ClampToLimits() {
 // The pointer's x in the floor's layout units, so that the floor follows the finger one to one on
 // every screen size.
 float MianBgControler::CanvasX(const eng::PointerEventData& e) const {
-    int height = world().camera().screenHeight();
-    return height > 0 ? e.screen.x * eng::Camera::kCanvasHeight / static_cast<float>(height) : e.screen.x;
+    return world().camera().screenToCanvasLength(e.screen.x);
 }
 
 void MianBgControler::onDragBegin(const eng::PointerEventData& e) {

@@ -13,17 +13,12 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/fade_group.h"
 #include "tests/engine/anim/armature_fixture.h"
+#include "tests/support/surface_pixels.h"
 
 namespace eng::test {
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool near(Rgb o, int tolerance = 12) const {
-        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
-    }
-};
-std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+using test::Rgb;
 
 constexpr Rgb kBackground{40, 40, 40};
 constexpr Rgb kOrange{0xFF, 0x9F, 0x1C}, kYellow{0xFF, 0xD2, 0x3F}, kBlue{0x3A, 0x86, 0xFF}, kPink{0xFF, 0x5D, 0xA2};
@@ -59,20 +54,10 @@ protected:
         Vec2 s = world.camera().worldToScreen(w);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
-    Rgb pixel(SDL_Point p) {
-        SDL_Surface* s = target.surface();
-        if (p.x < 0 || p.y < 0 || p.x >= s->w || p.y >= s->h) return {-1, -1, -1};
-        Uint32 v = static_cast<const Uint32*>(s->pixels)[p.y * (s->pitch / 4) + p.x];
-        Uint8 r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    Rgb pixel(SDL_Point p) { return test::pixelOf(target.surface(), p.x, p.y); }
     Rgb colourOn(const char* bone, Vec2 at) { return pixel(pixelOf(bone, at)); }
     std::vector<Rgb> allPixels() {
-        std::vector<Rgb> out;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) out.push_back(pixel({x, y}));
-        return out;
+        return test::allPixelsOf(target.surface());
     }
     static int countNot(const std::vector<Rgb>& pixels, Rgb colour) {
         int n = 0;

@@ -31,6 +31,18 @@ TEST(CanvasTest, IsAlways1080TallAndAsWideAsTheScreenAsks) {
     EXPECT_EQ(canvas->localScale(), (Vec3{0.01f, 0.01f, 1}));
 }
 
+TEST(CanvasTest, ScreenLengthsInLayoutUnitsFollowTheScreensHeight) {
+    World world;
+    struct Case {
+        int w, h;
+        float points, units;
+    };
+    for (Case c : {Case{1920, 1080, 300, 300}, Case{2048, 1536, 300, 210.9375f}, Case{3840, 2160, 300, 150}}) {
+        world.camera().setScreenSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(world.camera().screenToCanvasLength(c.points), c.units) << c.w << "x" << c.h;
+    }
+}
+
 TEST(ScreenAnchorTest, KeepsACornerButtonInItsCornerOnEveryShape) {
     World world;
     Node* canvas = world.createNode("Canvas");

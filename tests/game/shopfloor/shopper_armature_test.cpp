@@ -18,6 +18,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
+#include "tests/support/surface_pixels.h"
 #include "tests/support/log_capture.h"
 
 namespace game::test {
@@ -249,14 +250,7 @@ TEST_F(ShopperArmature, BothHandsHoldTheCartHandleWhileWithTheCart) {
 
 // ---- captures
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool near(Rgb o, int tolerance) const {
-        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
-    }
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+using eng::test::Rgb;
 
 constexpr Rgb kBackground{0xFF, 0xF4, 0xDC};
 constexpr Rgb kShirt{0x4D, 0xC3, 0xFF}, kSkin{0xFF, 0xD3, 0xB0};
@@ -281,10 +275,7 @@ protected:
         renderer.draw(world);
         std::string path = ::testing::TempDir() + "shopper/" + name + ".png";
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-        std::vector<Rgb> out;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) out.push_back(pixel({x, y}));
-        return out;
+        return eng::test::allPixelsOf(target.surface());
     }
     // The SDL pixel (y down) under a point in a bone's units.
     SDL_Point pixelOf(eng::Armature* a, const char* bone, eng::Vec2 at) {
@@ -292,14 +283,7 @@ protected:
         eng::Vec2 s = world.camera().worldToScreen(w);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
-    Rgb pixel(SDL_Point p) {
-        SDL_Surface* s = target.surface();
-        if (p.x < 0 || p.y < 0 || p.x >= s->w || p.y >= s->h) return {-1, -1, -1};
-        Uint32 v = static_cast<const Uint32*>(s->pixels)[p.y * (s->pitch / 4) + p.x];
-        Uint8 r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    Rgb pixel(SDL_Point p) { return eng::test::pixelOf(target.surface(), p.x, p.y); }
     static int drawn(const std::vector<Rgb>& pixels) {
         return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](Rgb p) { return !(p == kBackground); }));
     }

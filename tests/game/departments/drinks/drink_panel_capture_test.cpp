@@ -11,14 +11,13 @@
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/scene_renderer.h"
+#include "tests/support/surface_pixels.h"
 #include "tests/game/departments/drinks/drink_fixture.h"
 
 namespace game::test {
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
+using eng::test::Rgb;
 
 class DrinkPanelCaptureTest : public DrinkPanelTest {
 protected:
@@ -33,11 +32,7 @@ protected:
     Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node) {
         eng::Vec2 at = driver->screenPositionOf(node);
         SDL_Surface* s = target.surface();
-        int x = static_cast<int>(at.x), y = s->h - 1 - static_cast<int>(at.y);
-        Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        Uint8 r, g, b;
-        SDL_GetRGB(p, s->format, &r, &g, &b);
-        return {r, g, b};
+        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }
 };
 
