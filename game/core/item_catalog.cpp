@@ -1,32 +1,12 @@
 // The catalog's names and path rules.
 #include "game/core/item_catalog.h"
 
-#include <array>
-#include <string_view>
-
 #include "engine/base/log.h"
+#include "game/core/department_facts.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::array<std::string_view, 8> kFruits = {"Tomato", "aubergine", "cabbage", "grape",
-                                                     "strawberry", "apple", "orange", "pear"};
-constexpr std::array<std::string_view, 9> kDrinks = {"LanMeiZhi", "PingGuoZhi", "NengMengZhi", "KeLe", "QiShui",
-                                                     "ChengZhi", "ADMilk", "SuanNai", "Milk"};
-constexpr std::array<std::string_view, 12> kCommods = {"toothMug", "tootgBrush", "papers", "towel",
-                                                       "shampoo", "toothpaste", "toothMugA", "tootgBrushA",
-                                                       "papersA", "towelA", "shampooA", "toothpasteA"};
-constexpr std::array<std::string_view, 5> kToys = {"Hippo", "Duck", "Rabbit", "Penguin", "Monkey"};
-constexpr std::array<std::string_view, 2> kClothes = {"Clothes", "Shoes"};
-constexpr std::array<std::string_view, 6> kSugars = {"Sugar", "Jelly", "Seeds", "Cake", "Dount", "Chocolata"};
-constexpr std::array<std::string_view, 5> kFishes = {"PangXie", "Zhangyu", "BlueFish", "OceanHourse", "LittleFish"};
-
-template <size_t N>
-std::string nameIn(const std::array<std::string_view, N>& names, int id) {
-    if (id < 0 || id >= static_cast<int>(N)) return {};
-    return std::string(names[static_cast<size_t>(id)]);
-}
 
 // Clothes pictures treat every id but 0 as shoes.
 std::string clothesOrShoes(int id) { return id == 0 ? "Clothes" : "Shoes"; }
@@ -36,16 +16,9 @@ std::string pathNotFound() { return "没找到路径："; }
 }  // namespace
 
 std::string ItemCatalog::ItemName(GamePanel department, int id) {
-    switch (department) {
-        case GamePanel::VegetablesPanel: return nameIn(kFruits, id);
-        case GamePanel::DrinksPanel: return nameIn(kDrinks, id);
-        case GamePanel::CommodityPanel: return nameIn(kCommods, id);
-        case GamePanel::ToysPanel: return nameIn(kToys, id);
-        case GamePanel::ClothesPanel: return nameIn(kClothes, id);
-        case GamePanel::SugarPanel: return nameIn(kSugars, id);
-        case GamePanel::FishPanel: return nameIn(kFishes, id);
-        default: return {};
-    }
+    const DepartmentFacts* facts = FactsOf(department);
+    if (!facts || id < 0 || id >= static_cast<int>(facts->itemNames.size())) return {};
+    return std::string(facts->itemNames[static_cast<size_t>(id)]);
 }
 
 std::optional<std::string> ItemCatalog::ListIconPath(GamePanel department, int id) {
@@ -60,19 +33,12 @@ std::optional<std::string> ItemCatalog::ListIconPath(GamePanel department, int i
     }
 }
 
+// Departments 0 to 5 and 8 show the item's own picture from their sprite folder.
 std::optional<std::string> ItemCatalog::WantedImagePath(GamePanel department, int id) {
+    if (department == GamePanel::CakePanel || department == GamePanel::HamburgerPanel) return std::nullopt;
     std::string name = ItemName(department, id);
     if (name.empty()) return std::nullopt;
-    switch (department) {
-        case GamePanel::VegetablesPanel: return "Fruits/" + name;
-        case GamePanel::DrinksPanel: return "Drinks/" + name;
-        case GamePanel::CommodityPanel: return "Commoditys/" + name;
-        case GamePanel::ToysPanel: return "Toys/" + name;
-        case GamePanel::ClothesPanel: return "Clothes/" + name;
-        case GamePanel::SugarPanel: return "Sugars/" + name;
-        case GamePanel::FishPanel: return "Fishes/" + name;
-        default: return std::nullopt;
-    }
+    return std::string(FactsOf(department)->spriteFolder) + "/" + name;
 }
 
 std::string ItemCatalog::CakeWantedImagePath(int cakeIndex) { return "Cakes/Cake" + std::to_string(cakeIndex); }

@@ -6,11 +6,11 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "game/core/department_facts.h"
 
 namespace game {
 
 namespace {
-constexpr int kVegetablesOnLists[] = {2, 6, 3, 0};  // cabbage, orange, grape, tomato: the ones with a bag picture
 constexpr int kHamburgerParts = 3;
 constexpr int kHighestIngredient = 7;
 }  // namespace
@@ -60,18 +60,13 @@ NeedToBuy Model::DrawEntry(int itemId, std::vector<int>& departmentPool) {
     return entry;
 }
 
+// Draws one of the ids a list may ask for; a department with a single item draws nothing.
 int Model::DrawItem(GamePanel department) {
-    eng::Random& random = world().random();
-    switch (department) {
-        case GamePanel::VegetablesPanel: return kVegetablesOnLists[random.range(0, 3)];
-        case GamePanel::DrinksPanel: return random.range(0, 8);
-        case GamePanel::CommodityPanel: return random.range(0, 11);
-        case GamePanel::ToysPanel: return random.range(0, 4);
-        case GamePanel::ClothesPanel: return random.range(0, 1);
-        case GamePanel::SugarPanel: return random.range(0, 5);
-        case GamePanel::FishPanel: return random.range(0, 4);
-        default: return 0;  // the cake and the burger have one item each
-    }
+    const DepartmentFacts* facts = FactsOf(department);
+    if (!facts || facts->listIds.empty()) return 0;
+    if (facts->listIds.size() == 1) return facts->listIds[0];
+    int last = static_cast<int>(facts->listIds.size()) - 1;
+    return facts->listIds[static_cast<size_t>(world().random().range(0, last))];
 }
 
 std::vector<int> Model::DrawHamburgerParts() {

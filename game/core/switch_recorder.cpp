@@ -1,42 +1,51 @@
 // The switch changes in the event stream.
 #include "game/core/switch_recorder.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/world.h"
+#include "game/core/department_facts.h"
 #include "game/core/tool_bool.h"
 
 namespace game {
 
 namespace {
-// Every switch with the name it is recorded under; one table serves the comparison and the event.
-const std::pair<const char*, const bool*> kSwitches[SwitchRecorder::kSwitchCount] = {
+// The shop-wide switches; each department's own tap switch comes from the department table.
+const std::pair<const char*, const bool*> kShopSwitches[] = {
     {"isCanHandle", &ToolBool::isCanHandle},
     {"isCanDragTheMap", &ToolBool::isCanDragTheMap},
     {"isCanSeeHellow", &ToolBool::isCanSeeHellow},
     {"isCanInstanceTheGamePanel", &ToolBool::isCanInstanceTheGamePanel},
     {"isOpeningPanel", &ToolBool::isOpeningPanel},
-    {"isFruitCanClick", &ToolBool::isFruitCanClick},
-    {"isDrinkCanClick", &ToolBool::isDrinkCanClick},
-    {"isCommodityCanClick", &ToolBool::isCommodityCanClick},
-    {"isToysCanClick", &ToolBool::isToysCanClick},
-    {"isSugarCanClick", &ToolBool::isSugarCanClick},
-    {"isCakeCanClick", &ToolBool::isCakeCanClick},
-    {"isHaumberCanClick", &ToolBool::isHaumberCanClick},
-    {"isFishCanClick", &ToolBool::isFishCanClick},
-    {"isClothesCanClick", &ToolBool::isClothesCanClick},
 };
+
+static_assert(std::size(kShopSwitches) + kDepartmentCount == SwitchRecorder::kSwitchCount);
+
+// Every switch with the name it is recorded under; one table serves the comparison and the event.
+std::vector<std::pair<std::string, const bool*>> AllSwitches() {
+    std::vector<std::pair<std::string, const bool*>> all;
+    for (const auto& [name, value] : kShopSwitches) all.emplace_back(name, value);
+    for (const DepartmentFacts& d : AllDepartments()) all.emplace_back(std::string(d.tapSwitchName), d.tapSwitch);
+    return all;
+}
+
+const std::vector<std::pair<std::string, const bool*>>& Switches() {
+    static const std::vector<std::pair<std::string, const bool*>> all = AllSwitches();
+    return all;
+}
 }  // namespace
 
 nlohmann::json SwitchRecorder::Snapshot() {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [name, value] : kSwitches) out[name] = *value;
+    for (const auto& [name, value] : Switches()) out[name] = *value;
     return out;
 }
 
 std::array<bool, SwitchRecorder::kSwitchCount> SwitchRecorder::Values() {
     std::array<bool, kSwitchCount> now{};
-    for (size_t i = 0; i < kSwitchCount; ++i) now[i] = *kSwitches[i].second;
+    for (size_t i = 0; i < kSwitchCount; ++i) now[i] = *Switches()[i].second;
     return now;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/model.h"
 #include "game/core/tool_bool.h"

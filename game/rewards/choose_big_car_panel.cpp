@@ -11,11 +11,10 @@
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/googel_ad_mob_manager.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/model.h"
 #include "game/core/singleton.h"
-#include "game/shopfloor/direction_ui_controler.h"
 
 namespace game {
 
@@ -198,7 +197,7 @@ void ChooseBigCarPanel::Close() {
     if (isClosing_) return;
     isClosing_ = true;
     if (eng::FadeGroup* group = cg.get()) group->interactable = false;
-    if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->LeftAndRightButtonDoShake();
+    if (GameControler* hub = Ctrl.get()) hub->WobbleListArrows();
     eng::FadeGroup* group = cg.get();
     if (!group) {  // closed before its first frame: nothing to fade
         BasePanel::Close();

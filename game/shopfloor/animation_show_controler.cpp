@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drawing_layer.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/model.h"
 #include "game/core/tool_bool.h"
 #include "game/shopfloor/mian_bg_controler.h"
@@ -23,10 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kPlayerAnimNames = {
-    "Zheng_Hello",  "Zheng_Idle",       "Zheng_RunDown", "Zheng_ChooseRight_Happy", "Zheng_CompleteCake",
-    "Zheng_TurnHead", "Ce_TakeBuyingCar", "Ce_TakeInDoor", "Ce_Idle"};
 
 // The armature animation of each action, by PlayerAnim value.
 constexpr std::array<std::string_view, 9> kArmatureAnimations = {
@@ -55,19 +51,6 @@ void appendWobble(const eng::SequenceRef& sequence, eng::Node* cart) {
 }
 
 }  // namespace
-
-std::string PlayerAnimName(PlayerAnim anim) {
-    auto i = static_cast<size_t>(anim);
-    return i < kPlayerAnimNames.size() ? std::string(kPlayerAnimNames[i]) : std::to_string(static_cast<int>(anim));
-}
-
-std::string ScenceAnimName(ScenceAnim anim) {
-    switch (anim) {
-        case ScenceAnim::InToGame: return "InToGame";
-        case ScenceAnim::ShoppingCarShakeScale: return "ShoppingCarShakeScale";
-    }
-    return std::to_string(static_cast<int>(anim));
-}
 
 void AnimationShowControler::fields(eng::Fields& f) {
     f("playerControler", playerControler);

@@ -13,7 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/item_catalog.h"
 #include "game/core/model.h"

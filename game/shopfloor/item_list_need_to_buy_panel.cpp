@@ -12,7 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/item_catalog.h"

@@ -1,6 +1,9 @@
 // Bought pictures dropping into the cart.
 #include "game/shopfloor/item_show_controler.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -8,7 +11,8 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/core/department_facts.h"
+#include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/item_catalog.h"
 #include "game/core/model.h"
@@ -44,18 +48,17 @@ void ItemShowControler::onStart() { Ctrl = world().findComponent<GameControler>(
 
 void ItemShowControler::ShowItem(NeedToBuy needToBuy) { startRoutine(Show(needToBuy.needBuyPanel, needToBuy.needBuyId)); }
 
+// The place named by the department table; the fruit's place for any value outside the departments.
 eng::FadeGroup* ItemShowControler::PlaceFor(GamePanel department) const {
-    switch (department) {
-        case GamePanel::CakePanel: return Cake.get();
-        case GamePanel::ClothesPanel: return Clothes.get();
-        case GamePanel::CommodityPanel: return Commid.get();
-        case GamePanel::DrinksPanel: return Drink.get();
-        case GamePanel::FishPanel: return Fish.get();
-        case GamePanel::HamburgerPanel: return Haumber.get();
-        case GamePanel::SugarPanel: return Sugar.get();
-        case GamePanel::ToysPanel: return Toy.get();
-        default: return Fruit.get();
-    }
+    const std::pair<std::string_view, const eng::Handle<eng::FadeGroup>*> places[] = {
+        {"Cake", &Cake}, {"Clothes", &Clothes}, {"Commid", &Commid}, {"Drink", &Drink}, {"Fish", &Fish},
+        {"Haumber", &Haumber}, {"Sugar", &Sugar}, {"Toy", &Toy}, {"Fruit", &Fruit},
+    };
+    const DepartmentFacts* facts = FactsOf(department);
+    std::string_view wanted = facts ? facts->cartPlace : "Fruit";
+    for (const auto& [name, place] : places)
+        if (name == wanted) return place->get();
+    return Fruit.get();
 }
 
 void ItemShowControler::GetTheSprite(eng::FadeGroup& place, GamePanel itemType, int itemID) {

@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/tool_bool.h"
 #include "game/shopfloor/animation_show_controler.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/shopfloor/player_controler.h"
 
 namespace game {

@@ -8,7 +8,8 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/core/game_controler.h"
+#include "game/core/department_facts.h"
+#include "game/hub/game_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/model.h"
 #include "game/core/tool_bool.h"
@@ -22,15 +23,12 @@ constexpr float kFacingScale = 0.961f;
 constexpr float kCartChoiceDelay = 6;
 constexpr float kGreetingSeconds = 1.83f;
 
-// Floor x in front of each department, by GamePanel value 0 to 8.
-constexpr std::array<float, kDepartmentCount> kDepartmentFloorX = {1226, 503, -141, -768, -1610,
-                                                                   1618, 787, -71, -1047};
-
 AnimationShowControler* animations(eng::World& world) { return world.findComponent<AnimationShowControler>(); }
 }  // namespace
 
 float PlayerControler::DepartmentFloorX(GamePanel panel) {
-    return IsDepartment(panel) ? kDepartmentFloorX[static_cast<size_t>(panel)] : 0;
+    const DepartmentFacts* facts = FactsOf(panel);
+    return facts ? facts->floorX : 0;
 }
 
 void PlayerControler::fields(eng::Fields& f) {

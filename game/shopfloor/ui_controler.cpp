@@ -6,6 +6,7 @@
 
 #include "engine/anim/armature.h"
 #include "engine/base/log.h"
+#include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
@@ -13,7 +14,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/ads/googel_ad_mob_manager.h"
-#include "game/core/game_controler.h"
+#include "game/core/department_facts.h"
+#include "game/hub/game_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/model.h"
 #include "game/core/singleton.h"
@@ -34,32 +36,12 @@ constexpr double kPhoneShape = 1.7777778;
 constexpr double kTabletShape = 1.333984375;
 constexpr int kTitleScene = 1;
 
-struct Sign {
-    const char* nodeName;
-    GamePanel panel;
-};
+// The sticker album has a sign of its own beside the nine departments' signs.
+constexpr const char* kStickersSign = "StickersButton";
 
-// The signs in the order they are wired.
-constexpr Sign kSigns[] = {
-    {"VegetableButton", GamePanel::VegetablesPanel}, {"FishButton", GamePanel::FishPanel},
-    {"DrinksButton", GamePanel::DrinksPanel},        {"CommodityButton", GamePanel::CommodityPanel},
-    {"TosyButton", GamePanel::ToysPanel},            {"ClothesButton", GamePanel::ClothesPanel},
-    {"SugarButton", GamePanel::SugarPanel},          {"CakeButton", GamePanel::CakePanel},
-    {"HamburgerButton", GamePanel::HamburgerPanel},  {"StickersButton", GamePanel::StickersPanel},
-};
-
+// Whether the panel has a tablet variant: the resource store is asked for "UIPanel/NAME_Ipad".
 bool HasTabletVariant(GamePanel panel) {
-    switch (panel) {
-        case GamePanel::VegetablesPanel:
-        case GamePanel::DrinksPanel:
-        case GamePanel::ToysPanel:
-        case GamePanel::ClothesPanel:
-        case GamePanel::SugarPanel:
-        case GamePanel::CakePanel:
-        case GamePanel::HamburgerPanel:
-        case GamePanel::CheckstandPanel: return true;
-        default: return false;
-    }
+    return eng::ResourceStore::instance().filePath(eng::ResourceKind::Json, "UIPanel/" + GamePanelName(panel) + "_Ipad").has_value();
 }
 
 AnimationShowControler* animations(eng::World& world) { return world.findComponent<AnimationShowControler>(); }
@@ -77,7 +59,8 @@ void UIControler::onStart() {
     Singleton<GoogelAdMobManager>::Instance().LoadRewardVideo();
     model = node().getComponent<Model>();
     Ctrl = node().getComponent<GameControler>();
-    for (const Sign& sign : kSigns) WireSign(sign.nodeName, sign.panel);
+    for (const DepartmentFacts& department : AllDepartments()) WireSign(std::string(department.signNode), department.panel);
+    WireSign(kStickersSign, GamePanel::StickersPanel);
     panelHolder = world().findByName("panelHolder");
     if (eng::Node* back = world().findByName("ScenceButton")) {
         eng::Button* button = back->getComponent<eng::Button>();
@@ -92,10 +75,10 @@ void UIControler::onStart() {
     JudgeIsWidthScreen();
 }
 
-void UIControler::WireSign(const char* nodeName, GamePanel panel) {
+void UIControler::WireSign(const std::string& nodeName, GamePanel panel) {
     eng::Node* sign = world().findByName(nodeName);
     if (!sign) {
-        eng::log::warning(std::string("UIControler: no sign \"") + nodeName + "\"");
+        eng::log::warning("UIControler: no sign \"" + nodeName + "\"");
         return;
     }
     eng::Button* button = sign->addComponent<eng::Button>();

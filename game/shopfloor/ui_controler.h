@@ -51,7 +51,7 @@ public:
     std::string TemplateNameFor(GamePanel panel) const;
 
 private:
-    void WireSign(const char* nodeName, GamePanel panel);
+    void WireSign(const std::string& nodeName, GamePanel panel);
     void PulseSign(eng::Node& sign, GamePanel panel, bool openAfter);
     bool IsWanted(GamePanel panel) const;
 };

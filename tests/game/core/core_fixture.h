@@ -15,7 +15,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/testing/test_driver.h"
 #include "game/core/audio_controler.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/model.h"
 #include "game/core/save_controler.h"
 #include "game/game_registry.h"

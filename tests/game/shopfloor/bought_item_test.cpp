@@ -3,7 +3,7 @@
 
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 #include "game/core/item_catalog.h"
 #include "game/core/model.h"
 #include "game/shopfloor/item_show_controler.h"

@@ -1,5 +1,5 @@
 // Start-up of the platform services.
-#include "game/core/game_manager.h"
+#include "game/hub/game_manager.h"
 
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/googel_ad_mob_manager.h"

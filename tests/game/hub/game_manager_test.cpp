@@ -2,7 +2,7 @@
 // process-wide ad and analytics services are not started by these tests.
 #include <gtest/gtest.h>
 
-#include "game/core/game_manager.h"
+#include "game/hub/game_manager.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {

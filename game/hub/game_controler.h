@@ -1,15 +1,17 @@
 // The hub of the main scene: reacts to a bought item, plays the shared particle effects and keeps
-// the play-time clock.
+// the play-time clock. It is also the one door through which panels reach the shop floor (the
+// shopper's animations, the list bar's arrows, opening another panel), so no panel includes a
+// shop-floor header.
 #pragma once
 
 #include <string>
 
 #include "engine/resources/fields.h"
 #include "engine/scene/component.h"
-#include "game/ads/ad_controler.h"
-#include "game/core/audio_controler.h"
-#include "game/core/model.h"
+#include "engine/scene/object.h"
+#include "game/core/game_panel.h"
 #include "game/core/need_to_buy.h"
+#include "game/core/shopper_anims.h"
 
 namespace eng {
 class Node;
@@ -18,7 +20,11 @@ class ParticleEffect;
 
 namespace game {
 
+class ADControler;
 class AnimationShowControler;
+class AudioControler;
+class BasePanel;
+class Model;
 class UIControler;
 
 // One per main scene, on the hub node beside Model, SaveControler, AudioControler, UIControler,
@@ -35,9 +41,9 @@ public:
 
     eng::Handle<Model> model;                        // the visit model on the hub node
     eng::Handle<AudioControler> audioControler;      // the sound service on the hub node
-    eng::Handle<game::ADControler> ADControler;      // the ad marker on the hub node
-    eng::Handle<AnimationShowControler> animationControler;  // the shopper's animations on the hub node
     eng::Handle<UIControler> uiControler;            // panel creation on the hub node
+    eng::Handle<AnimationShowControler> animationControler;  // the shopper's animations on the hub node
+    eng::Handle<game::ADControler> ADControler;      // the ad marker on the hub node
     float playingTime = 0;  // seconds since the visit began or since the last egg smash
 
     void fields(eng::Fields& f) override;
@@ -54,6 +60,14 @@ public:
     // under `parent`. Returns the effect on the instance's root: null when the root has none, or
     // (logged) when the template is missing or `parent` is gone.
     eng::ParticleEffect* ShowParasticalSystem(ParType type, eng::Node* parent, float keepTime);
+
+    // ---- What panels ask of the shop floor.
+    // Plays one of the shopper's actions (`loops` as the armature takes it: -1 for its own count).
+    void ShowPlayerAnim(PlayerAnim anim, int loops = -1);
+    // Wobbles the list bar's two walk arrows, to show the child where to go next.
+    void WobbleListArrows();
+    // Opens another panel as a sign tap would; null when it is refused or cannot be made.
+    BasePanel* OpenPanel(GamePanel panel);
 
     // The value's name ("LookNice").
     static std::string ParTypeName(ParType type);

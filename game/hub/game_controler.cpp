@@ -1,12 +1,15 @@
 // The hub's reactions to a purchase and to the end of the list, and the shared particle effects.
-#include "game/core/game_controler.h"
+#include "game/hub/game_controler.h"
 
 #include "engine/base/log.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/resources/template.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/ads/ad_controler.h"
+#include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"
+#include "game/core/model.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/item_show_controler.h"
@@ -30,9 +33,9 @@ std::string GameControler::ParTypeName(ParType type) {
 void GameControler::fields(eng::Fields& f) {
     f("model", model);
     f("audioControler", audioControler);
-    f("ADControler", ADControler);
-    f("animationControler", animationControler);
     f("uiControler", uiControler);
+    f("animationControler", animationControler);
+    f("ADControler", ADControler);
     f("playingTime", playingTime);
 }
 
@@ -48,8 +51,7 @@ void GameControler::OnSucceedBuyItem(NeedToBuy& needToBuy) {
     eng::log::message("成功购买了<color=green>" + GamePanelName(needToBuy.needBuyPanel) +
                       "</color>类型的商品： ，该商品的ID为" + std::to_string(needToBuy.needBuyId));
     needToBuy.isSucceedBuy = true;
-    if (AnimationShowControler* animations = animationControler.get())
-        animations->ShowPlayerAnim(PlayerAnim::Zheng_ChooseRight_Happy, -1);
+    ShowPlayerAnim(PlayerAnim::Zheng_ChooseRight_Happy, -1);
     if (ItemShowControler* cart = world().findComponent<ItemShowControler>()) cart->ShowItem(needToBuy);
     else eng::log::warning("GameControler: no bought-item display in the scene");
     startRoutine(InvokeTool::InvokeMethord(kBackToIdleSeconds, [this] { ReturnShopperToIdle(); }));
@@ -64,8 +66,19 @@ void GameControler::OnCompletePanelRecoverToBefore() {
     if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->OnCompletePanelRecoverToBefore();
 }
 
-void GameControler::ReturnShopperToIdle() {
-    if (AnimationShowControler* animations = animationControler.get()) animations->ShowPlayerAnim(PlayerAnim::Ce_Idle, -1);
+void GameControler::ReturnShopperToIdle() { ShowPlayerAnim(PlayerAnim::Ce_Idle, -1); }
+
+void GameControler::ShowPlayerAnim(PlayerAnim anim, int loops) {
+    if (AnimationShowControler* animations = animationControler.get()) animations->ShowPlayerAnim(anim, loops);
+}
+
+void GameControler::WobbleListArrows() {
+    if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->LeftAndRightButtonDoShake();
+}
+
+BasePanel* GameControler::OpenPanel(GamePanel panel) {
+    UIControler* ui = uiControler.get();
+    return ui ? ui->InitTheGamePanel(panel) : nullptr;
 }
 
 eng::ParticleEffect* GameControler::ShowParasticalSystem(ParType type, eng::Node* parent, float keepTime) {

@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "engine/particles/particle_effect.h"
+#include "game/ads/ad_controler.h"
+#include "game/core/audio_controler.h"
+#include "game/core/model.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {
