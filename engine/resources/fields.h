@@ -72,6 +72,16 @@ public:
         value = Handle<T>(static_cast<T*>(assigned));
     }
 
+    // A reference the component cannot work without: a template that leaves it out or sets it to null
+    // is refused like one that points nowhere, with the file and the field named.
+    template <class T>
+    void required(std::string_view name, Handle<T>& value) {
+        (*this)(name, value);
+        requiredReference(name, static_cast<bool>(value));
+    }
+    // Told after a required reference was visited, with whether it refers to something now.
+    virtual void requiredReference(std::string_view /*name*/, bool /*isSet*/) {}
+
     template <class T>
     void operator()(std::string_view name, std::vector<Handle<T>>& value) {
         struct List final : RefList {

@@ -167,4 +167,11 @@ void JsonFieldLoader::referenceList(std::string_view name, RefList& list, Compon
     for (size_t i = 0; i < targets.size(); ++i) list.set(i, targets[i]);
 }
 
+// A path that resolves nowhere has been reported already; this catches the key left out or null.
+void JsonFieldLoader::requiredReference(std::string_view name, bool isSet) {
+    auto given = object_.find(name);
+    if (!isSet && (given == object_.end() || given->is_null()))
+        error(place_ / name, "is required: give it the path of a node in the template");
+}
+
 }  // namespace eng

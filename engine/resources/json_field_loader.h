@@ -5,7 +5,7 @@
 // null means none. Sprites are resource paths looked up in the ResourceStore.
 //
 // Errors (logged, counted; the caller refuses the template): a value of the
-// wrong JSON type, a reference that does not resolve. Warnings (logged,
+// wrong JSON type, a reference that does not resolve, a required reference left out or null. Warnings (logged,
 // loading goes on): a JSON key the component does not declare, a missing sprite.
 #pragma once
 
@@ -45,6 +45,7 @@ public:
     void operator()(std::string_view name, std::vector<SpritePtr>& value) override;
     void reference(std::string_view name, ObjectId current, Object*& assigned, ComponentPicker picker) override;
     void referenceList(std::string_view name, RefList& list, ComponentPicker picker) override;
+    void requiredReference(std::string_view name, bool isSet) override;
 
 private:
     // The JSON value of a declared field, or null when the JSON leaves it out.

@@ -1,4 +1,5 @@
-// The delayed call: one action after a wait, owned by the component that starts it.
+// The delayed call: one action after a wait, owned by the component that starts it. The game
+// starts every delayed call through InvokeMethord; it is the engine's delayedCall under the game's name.
 #pragma once
 
 #include <functional>

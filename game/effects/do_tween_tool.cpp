@@ -3,10 +3,11 @@
 #include "game/effects/do_tween_tool.h"
 
 #include "engine/tween/tween.h"
+#include "game/core/invoke_tool.h"
 
 namespace game {
 
-void DoTweenTool::onStart() { startRoutine(eng::delayedCall(waitTimeToDomove, [this] { slide(); })); }
+void DoTweenTool::onStart() { startRoutine(InvokeTool::InvokeMethord(waitTimeToDomove, [this] { slide(); })); }
 
 void DoTweenTool::slide() {
     eng::Node* n = &node();

@@ -7,14 +7,10 @@
 #include "engine/resources/fields.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "game/core/game_panel.h"
-#include "game/core/need_to_buy.h"
 #include "game/panels/base_gruid_controler.h"
 
 namespace eng {
 class Button;
-class FadeGroup;
-class Image;
 class Node;
 class ParticleEffect;
 }  // namespace eng
@@ -26,7 +22,8 @@ class BaseGruidControler;
 
 // Sits on the root of a panel template ("UIPanel/..."). Subclasses are final components with their
 // own ENG_COMPONENT name; their fields() call BasePanel::fields(f) first, and they do their own
-// set-up on their first frame (onStart), after the base set-up has run at creation.
+// set-up on their first frame (onStart), after the base set-up has run at creation. Department games
+// stand on DepartmentPanel, which adds the steps they share.
 class BasePanel : public eng::Component {
 public:
     eng::Handle<eng::Button> closeButton;  // set in every template that uses the base set-up
@@ -61,33 +58,14 @@ protected:
     void SetContinue();  // the game goes on: hands may show again, idle timer restarts
     void ShowTheGruid();  // asks the guide to show the hand now
 
-    // ---- The steps every department game shares (one implementation for all of them).
-    // Index in Model::needToBuy of the first entry of `department`; -1 when the list has none.
-    int FindNeedToBuyIndex(GamePanel department) const;
-    // The list entry at `index`; a default entry kept by the panel when `index` is -1 or out of range.
-    NeedToBuy& NeedToBuyAt(int index);
-    // Shows `sprite` (a path below "Sprites/") in `image` at its own size, then pulses the image's
-    // node: to peak*s in 0.2 s, to 0.85*s in 0.35 s, back to s in 0.2 s (s = its local x scale).
-    void ShowWantedPicture(eng::Image& image, const std::string& sprite, float peak = 1.8f);
-    // A wrong choice: counts it for the guide hand, plays ChooseError and flashes `errorOverlay`
-    // three times (to 1 in 0.1 s, to 0 in 0.1 s).
-    void ShowWrongChoice(eng::FadeGroup& errorOverlay);
-    // A right choice: guide complete, Chooseright, `rightOverlay` to 1 in 0.2 s, then the sparkle on
-    // `sparkleAt`; `reportDelay` s after the sparkle the entry at `index` is reported bought to the
-    // hub and the panel closes 0.5 s after that.
-    void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, float reportDelay = 0);
-
     eng::Handle<GameControler> Ctrl;
     eng::Handle<BaseGruidControler> gruidControler;
 
 private:
     // Keeps the guide aimed at the current correct node: first after 0.5 s, then every second.
     eng::Routine UpdateTheGruid();
-    // Reports the entry at `index` bought after `reportDelay` s, then closes 0.5 s later.
-    eng::Routine ReportAndClose(int index, float reportDelay);
 
     eng::Handle<eng::Node> correctTransform_;
-    NeedToBuy defaultEntry_;
 };
 
 }  // namespace game

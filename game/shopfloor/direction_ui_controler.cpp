@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -210,20 +211,14 @@ void DirectionUIControler::WalkArrow(int arrowChild, bool isLeft) {
         eng::log::warning("DirectionUIControler: no shopper to walk");
 }
 
-// Each arrow's wobble is a sequence it owns, so isTweening sees it from start to end.
+// Each arrow's wobble is a sequence it owns, so isTweening sees it from start to end. The left
+// arrow is the right one mirrored.
 void DirectionUIControler::LeftAndRightButtonDoShake() {
-    if (eng::Node* left = ArrowChild(kWalkLeftChild); left && !eng::tween::isTweening(left)) {
-        eng::tween::sequence(left)
-            .append(eng::tween::scale(left, eng::Vec3{-1.1f, 1.1f, 0}, 0.1f))
-            .append(eng::tween::scale(left, eng::Vec3{-0.9f, 0.9f, 0}, 0.2f))
-            .append(eng::tween::scale(left, eng::Vec3{-1, 1, 0}, 0.1f));
-    }
-    if (eng::Node* right = ArrowChild(kWalkRightChild); right && !eng::tween::isTweening(right)) {
-        eng::tween::sequence(right)
-            .append(eng::tween::scale(right, 1.1f, 0.1f))
-            .append(eng::tween::scale(right, 0.9f, 0.2f))
-            .append(eng::tween::scale(right, 1.0f, 0.1f));
-    }
+    constexpr eng::tween::Pulse kWobble{{1.1f, 0.1f}, {0.9f, 0.2f}, {1, 0.1f}};
+    if (eng::Node* left = ArrowChild(kWalkLeftChild); left && !eng::tween::isTweening(left))
+        eng::tween::pulse(left, left, {-1, 1, 0}, kWobble);
+    if (eng::Node* right = ArrowChild(kWalkRightChild); right && !eng::tween::isTweening(right))
+        eng::tween::pulse(right, right, {1, 1, 1}, kWobble);
 }
 
 // ---- ticking

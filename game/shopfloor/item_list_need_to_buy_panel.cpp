@@ -9,6 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
@@ -91,10 +92,7 @@ void ItemListNeedToBuyPanel::ShowIcons(const std::vector<NeedToBuy>& list) {
 void ItemListNeedToBuyPanel::PopIcon(eng::Image& image) {
     eng::Node* icon = &image.node();
     float s = icon->localScale().x;
-    eng::tween::sequence(icon)
-        .append(eng::tween::scale(icon, kPopPeak * s, kPopUpSeconds))
-        .append(eng::tween::scale(icon, kPopLow * s, kPopDownSeconds))
-        .append(eng::tween::scale(icon, s, kPopBackSeconds));
+    eng::tween::pulse(icon, icon, {s, s, s}, {{kPopPeak, kPopUpSeconds}, {kPopLow, kPopDownSeconds}, {1, kPopBackSeconds}});
 }
 
 void ItemListNeedToBuyPanel::MainClose() {

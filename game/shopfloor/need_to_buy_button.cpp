@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
@@ -39,10 +40,7 @@ void NeedToBuyButton::SetTheNeedToBuy(const NeedToBuy& n) {
 void NeedToBuyButton::OnClick() {
     eng::Node* icon = &node();
     if (!eng::tween::isTweening(icon)) {
-        eng::tween::sequence(icon)
-            .append(eng::tween::scale(icon, 1.25f, 0.2f))
-            .append(eng::tween::scale(icon, 0.85f, 0.35f))
-            .append(eng::tween::scale(icon, 1.0f, 0.2f));
+        eng::tween::pulse(icon, icon, {1, 1, 1}, {{1.25f, 0.2f}, {0.85f, 0.35f}, {1, 0.2f}});
     }
     if (PlayerControler* player = world().findComponent<PlayerControler>())
         player->PlayerGoToPanel(thisNeedToBuy.needBuyPanel);

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "game/core/invoke_tool.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void LogoShowControler::onArmatureEvent(const eng::ArmatureEvent& e) {
         for (size_t i = 0; i < kSoundEvents.size(); ++i)
             if (e.name == kSoundEvents[i] && i < audioClips.size()) eng::Audio::instance().playOneShot(audioClips[i], 1.0f);
     } else if (e.type == eng::ArmatureEvent::kComplete) {
-        startRoutine(eng::delayedCall(1.0f, [this] { world().loadScene(world().sceneIndex() + 1); }));
+        startRoutine(InvokeTool::InvokeMethord(1.0f, [this] { world().loadScene(world().sceneIndex() + 1); }));
     }
 }
 

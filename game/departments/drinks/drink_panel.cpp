@@ -7,13 +7,10 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"
-#include "game/core/tool_bool.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
 
 namespace game {
@@ -30,40 +27,18 @@ std::string DrinkSprite(const std::string& name) { return "Drinks/" + name; }
 }  // namespace
 
 void DrinkPanel::fields(eng::Fields& f) {
-    BasePanel::fields(f);
-    f("drinkHolder", drinkHolder);
-    f("nb", nb);
-    f("needBuyImage", needBuyImage);
-    f("needBuyId", needBuyId);
-    f("needBuyName", needBuyName);
+    DepartmentPanel::fields(f);
+    f.required("drinkHolder", drinkHolder);
     f("isClickTheDownButton", isClickTheDownButton);
     f("clickName", clickName);
-    f("rightCg", rightCg);
-    f("errorCg", errorCg);
-    f("downHorizontalLyingDrink", downHorizontalLyingDrink);
-    f("closeState", closeState);
-    f("openState", openState);
+    f.required("downHorizontalLyingDrink", downHorizontalLyingDrink);
+    f.required("closeState", closeState);
+    f.required("openState", openState);
 }
 
-void DrinkPanel::onStart() {
-    ToolBool::isDrinkCanClick = true;
-
-    nb = FindNeedToBuyIndex(GamePanel::DrinksPanel);
-    needBuyId = NeedToBuyAt(nb).needBuyId;
-    needBuyName = ItemCatalog::ItemName(GamePanel::DrinksPanel, needBuyId);
-    if (needBuyName.empty()) {
-        eng::log::warning("DrinkPanel: no drink has the id " + std::to_string(needBuyId) + "; playing for LanMeiZhi");
-        needBuyId = static_cast<int>(DrinksType::LanMeiZhi);
-        needBuyName = ItemCatalog::ItemName(GamePanel::DrinksPanel, needBuyId);
-    }
-
-    if (eng::Image* wanted = needBuyImage.get())
-        ShowWantedPicture(*wanted, DrinkSprite(needBuyName));
-    else
-        eng::log::warning("DrinkPanel: no needBuyImage to show the wanted drink in");
-
-    eng::Image* lying = downHorizontalLyingDrink.get();
-    eng::Button* trayButton = lying ? lying->node().getComponent<eng::Button>() : nullptr;
+void DrinkPanel::StartGame() {
+    OpenTaps();
+    eng::Button* trayButton = downHorizontalLyingDrink->node().getComponent<eng::Button>();
     if (!trayButton) {
         eng::log::warning("DrinkPanel: the lying drink has no button; a dropped drink cannot be taken");
         return;
@@ -75,8 +50,8 @@ void DrinkPanel::onStart() {
 }
 
 void DrinkPanel::OnButtonClick(DrinkPanelButtonTool& clickButton) {
-    if (!ToolBool::isDrinkCanClick || isSucceed) return;
-    ToolBool::isDrinkCanClick = false;
+    if (!TapsOpen() || isBought()) return;
+    CloseTaps();
     SetSuccess();  // no hand while the drink is on its way
     SetRefrigeratorState(true);
     AudioControler::PlaySound(Sound::RockRf, 1);
@@ -88,10 +63,7 @@ void DrinkPanel::OnButtonClick(DrinkPanelButtonTool& clickButton) {
 eng::SequenceRef DrinkPanel::Rock() {
     eng::SequenceRef rock = eng::tween::sequence(this);
     eng::Node* holder = drinkHolder.get();
-    if (!holder) {
-        eng::log::warning("DrinkPanel: no drinkHolder to rock");
-        return rock.appendInterval(kNoHolderRockSeconds);
-    }
+    if (!holder) return rock.appendInterval(kNoHolderRockSeconds);  // the fridge went with the panel
     auto to = [holder](float degrees, float seconds) { return eng::tween::rotateLocal(holder, {0, 0, degrees}, seconds); };
     return rock.append(to(kRockDegrees, kRockEdgeSeconds))
         .append(to(-kRockDegrees, kRockSwingSeconds))
@@ -105,7 +77,7 @@ void DrinkPanel::OnRockEnd(eng::Handle<DrinkPanelButtonTool> chosen) {
     DrinkPanelButtonTool* tool = chosen.get();
     if (!tool) {  // the shelf drink went while the fridge rocked: open the shelf again
         eng::log::warning("DrinkPanel: the chosen drink is gone; nothing drops");
-        ToolBool::isDrinkCanClick = true;
+        OpenTaps();
         SetContinue();
         SetRefrigeratorState(false);
         return;
@@ -132,15 +104,12 @@ void DrinkPanel::DropIntoTray() {
 // Taken while a fresh drop waits, or while the judged drink rests in the tray with the shelf open;
 // ignored while a drink rocks, drops or flies, so one drink is judged at a time.
 void DrinkPanel::OnTrayClick() {
-    if (isSucceed || (!isClickTheDownButton && !ToolBool::isDrinkCanClick)) return;
+    if (isBought() || (!isClickTheDownButton && !TapsOpen())) return;
     eng::Image* lying = downHorizontalLyingDrink.get();
     eng::Image* wanted = needBuyImage.get();
-    if (!lying || !wanted) {
-        eng::log::warning("DrinkPanel: no wanted picture to send the lying drink to");
-        return;
-    }
+    if (!lying || !wanted) return;
     isClickTheDownButton = false;
-    ToolBool::isDrinkCanClick = false;
+    CloseTaps();
     eng::Handle<DrinkPanel> self(this);
     eng::tween::move(&lying->node(), wanted->node().position(), kFlySeconds).owner(this).onComplete([self] {
         if (DrinkPanel* panel = self.get()) panel->OnTrayDrinkArrived();
@@ -148,39 +117,17 @@ void DrinkPanel::OnTrayClick() {
 }
 
 void DrinkPanel::OnTrayDrinkArrived() {
-    ToolBool::isDrinkCanClick = true;
+    OpenTaps();
     if (clickName == needBuyName)
-        OnSucceedBuy();
+        JudgeRight(kReportDelaySeconds);
     else
-        OnDefeatBuy();
+        JudgeWrong();
     SetRefrigeratorState(true);
     if (eng::Image* lying = downHorizontalLyingDrink.get()) lying->node().setLocalPosition(kTrayPlace);
 }
 
-void DrinkPanel::OnDefeatBuy() {
-    if (eng::FadeGroup* flash = errorCg.get()) {
-        ShowWrongChoice(*flash);
-        return;
-    }
-    eng::log::warning("DrinkPanel: no errorCg to flash");
-    ClickTheErrorItem();
-}
-
-void DrinkPanel::OnSucceedBuy() {
-    isSucceed = true;
-    eng::FadeGroup* overlay = rightCg.get();
-    eng::Image* wanted = needBuyImage.get();
-    if (overlay && wanted) {
-        ShowRightChoice(*overlay, wanted->node(), nb, kReportDelaySeconds);
-        return;
-    }
-    eng::log::warning("DrinkPanel: no rightCg or needBuyImage for the success; reporting at once");
-    if (GameControler* ctrl = Ctrl.get()) ctrl->OnSucceedBuyItem(NeedToBuyAt(nb));
-    Close();
-}
-
 eng::Node* DrinkPanel::getCorrectTransform() {
-    if (isSucceed) return nullptr;
+    if (isBought()) return nullptr;
     if (isClickTheDownButton) {
         eng::Image* lying = downHorizontalLyingDrink.get();
         return lying ? &lying->node() : nullptr;

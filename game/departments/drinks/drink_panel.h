@@ -8,10 +8,9 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween_ref.h"
 #include "game/core/item_catalog.h"
-#include "game/panels/base_panel.h"
+#include "game/panels/department_panel.h"
 
 namespace eng {
-class FadeGroup;
 class Image;
 class Node;
 }  // namespace eng
@@ -22,9 +21,11 @@ class DrinkPanelButtonTool;
 
 // On the root of "UIPanel/DrinksPanel" (and its tablet variant). Shelf drinks carry a
 // DrinkPanelButtonTool; the lying drink in the tray carries a button the panel wires itself.
-class DrinkPanel final : public BasePanel {
+class DrinkPanel final : public DepartmentPanel {
     ENG_COMPONENT(DrinkPanel)
 public:
+    DrinkPanel() : DepartmentPanel(GamePanel::DrinksPanel) {}
+
     using DrinksType = game::DrinksType;
 
     static constexpr float kFallToY = -441;          // local y the falling copy drops to, in its parent
@@ -34,16 +35,11 @@ public:
     static constexpr eng::Vec3 kTrayPlace{0, 12, 0};  // the lying drink's place in the tray after a judgement
 
     eng::Handle<eng::Node> drinkHolder;                 // the fridge with its shelves; rocks around its origin
-    eng::Handle<eng::Image> needBuyImage;               // picture of the wanted drink
-    eng::Handle<eng::FadeGroup> rightCg;                // success overlay, hidden at start
-    eng::Handle<eng::FadeGroup> errorCg;                // wrong-choice flash, hidden at start
     eng::Handle<eng::Image> downHorizontalLyingDrink;   // the drink lying in the tray; has a button; inactive at start
     eng::Handle<eng::Image> closeState;                 // the fridge drawn shut
     eng::Handle<eng::Image> openState;                  // the fridge drawn open
 
     void fields(eng::Fields& f) override;
-    // Opens the shelf, finds the list entry for drinks and shows the wanted drink.
-    void onStart() override;
 
     // A shelf drink was tapped: ignored unless the shelf is open (ToolBool::isDrinkCanClick).
     void OnButtonClick(DrinkPanelButtonTool& clickButton);
@@ -51,26 +47,21 @@ public:
     // none once the purchase is done or when no shelf drink has that name.
     eng::Node* getCorrectTransform() override;
 
-    const std::string& wantedName() const { return needBuyName; }
     const std::string& chosenName() const { return clickName; }
     bool isDrinkWaitingInTray() const { return isClickTheDownButton; }
 
 private:
+    // Opens the shelf and wires the lying drink's button.
+    void StartGame() override;
     eng::SequenceRef Rock();
     void OnRockEnd(eng::Handle<DrinkPanelButtonTool> chosen);
     void DropIntoTray();
     void OnTrayClick();
     void OnTrayDrinkArrived();
-    void OnSucceedBuy();
-    void OnDefeatBuy();
     void SetRefrigeratorState(bool isClose);
 
-    int nb = -1;  // index of the entry being bought in Model::needToBuy; -1 plays a default entry
-    int needBuyId = 0;
-    std::string needBuyName;
     bool isClickTheDownButton = false;
     std::string clickName;
-    bool isSucceed = false;  // the purchase is reported: every further tap is ignored
 };
 
 }  // namespace game

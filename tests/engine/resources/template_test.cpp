@@ -25,13 +25,59 @@ struct Destroyer : Component {
     }
 };
 
+// Cannot work without its target.
+struct NeedsTarget : Component {
+    ENG_COMPONENT(NeedsTarget)
+    Handle<Node> target;
+    Handle<Node> spare;
+    void fields(Fields& f) override {
+        f.required("target", target);
+        f("spare", spare);
+    }
+};
+
 class TemplateTest : public ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
         ComponentRegistry::instance().add<Destroyer>();
+        ComponentRegistry::instance().add<NeedsTarget>();
     }
 };
+
+TEST_F(TemplateTest, ARequiredReferenceLeftOutOrNullRefusesTheTemplateNamingTheField) {
+    struct Case {
+        const char* component;  // the NeedsTarget entry's JSON, without its type
+        const char* error;      // empty: the template loads
+    };
+    const Case cases[] = {
+        {R"({"target": "Plain"})", ""},
+        {R"({"target": "Plain", "spare": null})", ""},  // an optional reference may stay empty
+        {R"({})", "inline: components[0] NeedsTarget / target: is required: give it the path of a node in the template"},
+        {R"({"target": null})", "inline: components[0] NeedsTarget / target: is required: give it the path of a node in the template"},
+        {R"({"target": "Gone"})", "inline: components[0] NeedsTarget / target: no node at \"Gone\" under the template root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        log_.clear();
+        json entry = json::parse(R"({ "name": "Root", "children": [ { "name": "Plain" } ] })");
+        json needs = json::parse(c.component);
+        needs["type"] = "NeedsTarget";
+        entry["components"] = json::array({needs});
+        Node* made = instantiateJson(world, entry, "inline", nullptr);
+        if (std::string(c.error).empty()) {
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getComponent<NeedsTarget>()->target.get(), made->find("Plain"));
+            EXPECT_TRUE(errors().empty());
+            made->destroy();
+            world.frame(0.01f);
+            continue;
+        }
+        EXPECT_EQ(made, nullptr);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_EQ(errors().front(), c.error);
+    }
+}
 
 TEST_F(TemplateTest, InstanceIsNamedCloneAndItsReferencesPointIntoIt) {
     Node* shelf = instantiate(world, "UIPanel/Shelf", nullptr);

@@ -14,7 +14,7 @@ class DepartmentStepsTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        panel = openPanel();
+        panel = openPanel<FixtureDepartment>();
         driver->step();  // the model draws its own list on its first frame; replace it
         hub->model->needToBuy = {
             {0, GamePanel::DrinksPanel, 3, {}, false},
@@ -29,7 +29,7 @@ protected:
         return clips;
     }
 
-    FixturePanel* panel = nullptr;
+    FixtureDepartment* panel = nullptr;
 };
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(DepartmentStepsTest, TheWantedPictureShowsAtItsOwnSizeAndPulses) {
     EXPECT_FLOAT_EQ(wanted->localScale().x, 0.5f);
 
     panel->ShowWantedPicture(image, "UI/NoSuchPicture");
-    EXPECT_TRUE(driver->logged("BasePanel: no sprite \"Sprites/UI/NoSuchPicture\" for the wanted picture"));
+    EXPECT_TRUE(driver->logged("TestPanel: no sprite \"Sprites/UI/NoSuchPicture\" for the wanted picture"));
 }
 
 TEST_F(DepartmentStepsTest, AWrongChoiceSoundsFlashesThreeTimesAndCountsOneError) {
@@ -140,7 +140,7 @@ TEST_F(DepartmentStepsTest, ARightChoiceSparklesReportsAndClosesInOrder) {
         ASSERT_TRUE(node);
         advanceTo(reported + 0.55);
         EXPECT_FALSE(node);  // closed 0.5 s after the report
-        panel = openPanel();
+        panel = openPanel<FixtureDepartment>();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@
 #include "game/core/tool_bool.h"
 #include "game/panels/base_gruid_controler.h"
 #include "game/panels/base_panel.h"
+#include "game/panels/department_panel.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {
@@ -35,14 +37,33 @@ public:
     }
     GameControler* hub() const { return Ctrl.get(); }
 
-    using BasePanel::FindNeedToBuyIndex;
-    using BasePanel::NeedToBuyAt;
     using BasePanel::SetContinue;
     using BasePanel::SetSuccess;
-    using BasePanel::ShowRightChoice;
     using BasePanel::ShowTheGruid;
-    using BasePanel::ShowWantedPicture;
-    using BasePanel::ShowWrongChoice;
+};
+
+// A department with no game of its own (it sells toys): the shared steps are opened up for the
+// tests. It shows no wanted picture on its first frame, so a test's own pulse runs alone.
+class FixtureDepartment final : public DepartmentPanel {
+    ENG_COMPONENT(FixtureDepartment)
+public:
+    FixtureDepartment() : DepartmentPanel(GamePanel::ToysPanel) {}
+    int started = 0;
+
+    using DepartmentPanel::CloseTaps;
+    using DepartmentPanel::FindNeedToBuyIndex;
+    using DepartmentPanel::JudgeRight;
+    using DepartmentPanel::JudgeWrong;
+    using DepartmentPanel::NeedToBuyAt;
+    using DepartmentPanel::OpenTaps;
+    using DepartmentPanel::ShowRightChoice;
+    using DepartmentPanel::ShowWantedPicture;
+    using DepartmentPanel::ShowWrongChoice;
+    using DepartmentPanel::TapsOpen;
+
+private:
+    void StartGame() override { ++started; }
+    std::string WantedSprite() const override { return ""; }
 };
 
 // A panel whose Close does its own thing and never calls the base.
@@ -60,6 +81,7 @@ protected:
         auto& registry = eng::ComponentRegistry::instance();
         registry.add<FixturePanel>();
         registry.add<KeepOpenPanel>();
+        registry.add<FixtureDepartment>();
         ToolBool::isOpeningPanel = false;
         hub = makeHub()->getComponent<GameControler>();
         canvas = world().createNode("Canvas");
@@ -82,11 +104,17 @@ protected:
         close["components"].push_back({{"type", "Button"}});
         nlohmann::json error = {{"name", "ErrorOverlay"}, {"components", {{{"type", "FadeGroup"}, {"alpha", 0}}}}};
         nlohmann::json right = {{"name", "RightOverlay"}, {"components", {{{"type", "FadeGroup"}, {"alpha", 0}}}}};
+        nlohmann::json component = {{"type", std::string(Panel::kTypeName)}, {"closeButton", "CloseButton"},
+                                     {"isLockPanel", isLockPanel}};
+        if constexpr (std::is_base_of_v<DepartmentPanel, Panel>) {
+            component["needBuyImage"] = "Wanted";
+            component["rightCg"] = "RightOverlay";
+            component["errorCg"] = "ErrorOverlay";
+        }
         nlohmann::json panel = {
             {"name", "TestPanel"},
             {"size", {1400, 900}},
-            {"components", {{{"type", std::string(Panel::kTypeName)}, {"closeButton", "CloseButton"},
-                             {"isLockPanel", isLockPanel}}}},
+            {"components", {component}},
             {"children", {element("Target", {300, -200}, {120, 120}), element("Other", {-300, 100}, {120, 120}),
                           element("Wanted", {0, 300}, {100, 100}), error, right, close}},
         };

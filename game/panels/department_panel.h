@@ -1,0 +1,88 @@
+// The base of every department game: it knows its department, finds on its first frame the list
+// entry it sells (or plays a default one), shows the wanted picture, gates the child's taps through
+// the department's switch, and offers the steps every department shares for a wrong choice and for
+// the purchase. A department then holds only its own game.
+#pragma once
+
+#include <string>
+
+#include "engine/resources/fields.h"
+#include "engine/scene/object.h"
+#include "game/core/game_panel.h"
+#include "game/core/need_to_buy.h"
+#include "game/panels/base_panel.h"
+
+namespace eng {
+class FadeGroup;
+class Image;
+class Node;
+}  // namespace eng
+
+namespace game {
+
+class DepartmentPanel : public BasePanel {
+public:
+    eng::Handle<eng::Image> needBuyImage;  // the wanted picture (required in the template)
+    eng::Handle<eng::FadeGroup> rightCg;   // the success overlay, hidden at start (required)
+    eng::Handle<eng::FadeGroup> errorCg;   // the wrong-choice flash, hidden at start (required)
+
+    void fields(eng::Fields& f) override;
+    // Finds the entry, shows the wanted picture, then runs the department's own StartGame.
+    void onStart() final;
+
+    GamePanel department() const { return department_; }
+    const std::string& wantedName() const { return needBuyName; }
+    int wantedId() const { return needBuyId; }
+    bool isBought() const { return isSucceed; }
+
+protected:
+    explicit DepartmentPanel(GamePanel department) : department_(department) {}
+
+    // The department's own set-up on its first frame, after the entry is known.
+    virtual void StartGame() = 0;
+    // The wanted picture's sprite below "Sprites/"; by default the catalog's wanted image of the item.
+    virtual std::string WantedSprite() const;
+
+    // The department's tap switch (ToolBool): open lets the child act, close holds taps back.
+    void OpenTaps();
+    void CloseTaps();
+    bool TapsOpen() const;
+
+    // A wrong choice: the guide counts it, ChooseError plays and the error overlay flashes.
+    void JudgeWrong();
+    // The purchase: Chooseright, the success overlay and the sparkle on the wanted picture; the entry
+    // is reported bought `reportDelay` s after the sparkle and the panel closes 0.5 s later. Only the
+    // first call counts.
+    void JudgeRight(float reportDelay);
+
+    // ---- The shared steps the two above are made of, for departments with their own overlays.
+    // Index in Model::needToBuy of the first entry of `department`; -1 when the list has none.
+    int FindNeedToBuyIndex(GamePanel department) const;
+    // The list entry at `index`; a default entry kept by the panel when `index` is -1 or out of range.
+    NeedToBuy& NeedToBuyAt(int index);
+    // Shows `sprite` (a path below "Sprites/") in `image` at its own size, then pulses the image's
+    // node: to peak*s in 0.2 s, to 0.85*s in 0.35 s, back to s in 0.2 s (s = its local x scale).
+    void ShowWantedPicture(eng::Image& image, const std::string& sprite, float peak = 1.8f);
+    // Counts the wrong choice for the guide hand, plays ChooseError and flashes `errorOverlay`
+    // three times (to 1 in 0.1 s, to 0 in 0.1 s).
+    void ShowWrongChoice(eng::FadeGroup& errorOverlay);
+    // Guide complete, Chooseright, `rightOverlay` to 1 in 0.2 s, then the sparkle on `sparkleAt`;
+    // `reportDelay` s after the sparkle the entry at `index` is reported bought to the hub and the
+    // panel closes 0.5 s after that.
+    void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, float reportDelay = 0);
+
+    int nb = -1;  // index of the entry being bought in Model::needToBuy; -1 plays the default entry
+    int needBuyId = 0;
+    std::string needBuyName;
+
+private:
+    void FindTheEntry();
+    // Reports the entry at `index` bought after `reportDelay` s, then closes 0.5 s later.
+    eng::Routine ReportAndClose(int index, float reportDelay);
+
+    GamePanel department_;
+    bool isSucceed = false;  // the purchase is under way or reported: no second one
+    NeedToBuy defaultEntry_;
+};
+
+}  // namespace game
