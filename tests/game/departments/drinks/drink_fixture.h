@@ -1,22 +1,14 @@
-// Shared set-up for the drinks panel tests: a hub with a chosen shopping list, a canvas, the panel
-// made from its template, and helpers that tap through the game and read it back.
+// Shared set-up for the drinks panel tests: the department fixture with the fridge's own helpers.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
-#include "engine/audio/recording_backend.h"
-#include "engine/resources/template.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "game/core/item_catalog.h"
-#include "game/core/tool_bool.h"
 #include "game/departments/drinks/drink_panel.h"
-#include "tests/game/core/core_fixture.h"
+#include "tests/game/panels/department_fixture.h"
 
 namespace game::test {
 
@@ -24,59 +16,28 @@ namespace game::test {
 inline constexpr const char* kAllDrinks[] = {"LanMeiZhi", "PingGuoZhi", "NengMengZhi", "KeLe", "QiShui",
                                              "ChengZhi",  "ADMilk",     "SuanNai",     "Milk"};
 
-// A hub whose list holds a vegetable first and then, unless told otherwise, the wanted drink; a
-// canvas; and the drinks panel under it.
-class DrinkPanelTest : public CoreTest {
+// The shop with a list that holds a vegetable first and then, unless told otherwise, the wanted
+// drink, and the fridge opened over it.
+class DrinkPanelTest : public DepartmentTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        ToolBool::isDrinkCanClick = false;
-        ToolBool::isOpeningPanel = false;
+    // Opens the fridge for a list of `entries`, through the hub when the list holds drinks.
+    void open(std::vector<NeedToBuy> entries) {
+        bool hasDrinks = false;
+        for (const NeedToBuy& n : entries) hasDrinks |= n.needBuyPanel == GamePanel::DrinksPanel;
+        if (hasDrinks)
+            ASSERT_NO_FATAL_FAILURE(openDepartment(GamePanel::DrinksPanel, std::move(entries)));
+        else
+            ASSERT_NO_FATAL_FAILURE(openTemplate("UIPanel/DrinksPanel", std::move(entries)));
     }
-    void TearDown() override {
-        CoreTest::TearDown();
-        ToolBool::isDrinkCanClick = false;
-        ToolBool::isOpeningPanel = false;
-    }
-
-    // Opens `templatePath` for a list of `entries` and runs its first frame.
-    void open(std::vector<NeedToBuy> entries, const char* templatePath = "UIPanel/DrinksPanel") {
-        model = makeHub()->getComponent<Model>();
-        model->needToBuy = std::move(entries);  // before the first frame, so the model draws nothing
-        canvas = world().createNode("Canvas");
-        canvas->addComponent<eng::Canvas>();
-        root = eng::instantiate(world(), templatePath, canvas.get());
-        ASSERT_NE(root.get(), nullptr);
-        driver->step();
-    }
-    void openWanting(DrinksType drink, const char* templatePath = "UIPanel/DrinksPanel") {
-        open({{0, GamePanel::VegetablesPanel, 2, {}, false}, {1, GamePanel::DrinksPanel, static_cast<int>(drink), {}, false}},
-             templatePath);
+    void openWanting(DrinksType drink) {
+        open({{0, GamePanel::VegetablesPanel, 2, {}, false}, {1, GamePanel::DrinksPanel, static_cast<int>(drink), {}, false}});
     }
 
-    // A fresh world and sound record for the next case of a table.
-    void restart(int width = 1920, int height = 1080) {
-        driver = std::make_unique<eng::TestDriver>(width, height);
-        eng::Audio::instance().setBackend(std::make_unique<eng::RecordingBackend>());
-        root = nullptr;
-    }
-
-    DrinkPanel* panel() const { return root ? root->getComponent<DrinkPanel>() : nullptr; }
+    DrinkPanel* panel() const { return DepartmentTest::panel<DrinkPanel>(); }
     eng::Node* lying() const { return root->find("drinkHolder/Tray/LyingDrink"); }
     eng::Node* shelfDrink(const std::string& name) const { return root->find("drinkHolder/Shelves/" + name); }
     bool closed() const {
         return root->find("drinkHolder/CloseState")->activeSelf() && !root->find("drinkHolder/OpenState")->activeSelf();
-    }
-    std::string spriteOf(const eng::Node& node) const {
-        const eng::Image* image = node.getComponent<eng::Image>();
-        return image && image->sprite ? image->sprite->resourcePath() : "";
-    }
-    // Game times at which the effect `sound` started.
-    std::vector<double> heardAt(const std::string& sound) {
-        std::vector<double> times;
-        for (const eng::RecordedVoice& voice : heard().voices())
-            if (voice.clip == "AudioAsstes/" + sound) times.push_back(voice.time);
-        return times;
     }
     // Taps a shelf drink and waits until it lies in the tray.
     void chooseAndDrop(const std::string& name) {
@@ -89,16 +50,6 @@ protected:
         ASSERT_TRUE(driver->tap("LyingDrink"));
         driver->advance(1.05f);
     }
-    // Guide hands pressing now; the guide makes them under the panel's root.
-    size_t hands() const {
-        size_t count = 0;
-        for (size_t i = 0; i < root->childCount(); ++i) count += root->child(i)->name() == "Hind(Clone)";
-        return count;
-    }
-
-    eng::Handle<Model> model;
-    eng::Handle<eng::Node> canvas;
-    eng::Handle<eng::Node> root;  // the panel's root: null once the panel has closed
 };
 
 }  // namespace game::test

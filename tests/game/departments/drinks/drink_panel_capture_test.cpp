@@ -43,16 +43,14 @@ bool isFrosted(Rgb c) { return c.r > 220 && c.g > 170 && c.b > 170; }
 TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesInTheTray) {
     struct Case {
         const char* name;
-        const char* templatePath;
-        int width, height;
+        int width, height;  // the tablet gets the tablet variant
     };
-    for (const Case& c : {Case{"phone", "UIPanel/DrinksPanel", 1920, 1080},
-                          Case{"tablet", "UIPanel/DrinksPanel_Ipad", 2048, 1536}}) {
+    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);
         ASSERT_NE(target.renderer(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe, c.templatePath));
+        ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe));
         driver->advance(1.0f);  // past the wanted picture's pulse
         capture(target, std::string(c.name) + "-open");
         EXPECT_TRUE(isColaRed(pixelAt(target, *shelfDrink("KeLe"))));

@@ -34,15 +34,13 @@ float gap(const Box& a, const Box& b) {
 }
 
 TEST_F(DrinkPanelTest, BothLayoutsHoldEveryDrinkAsABigSeparateTargetAndDropIntoTheTray) {
-    struct Case {
-        const char* templatePath;
-        int width, height;  // a phone and a tablet screen
-    };
-    for (const Case& c : {Case{"UIPanel/DrinksPanel", 1920, 1080}, Case{"UIPanel/DrinksPanel_Ipad", 2048, 1536}}) {
-        SCOPED_TRACE(c.templatePath);
+    for (const Screen& c : kDepartmentScreens) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         restart(c.width, c.height);
-        ASSERT_NO_FATAL_FAILURE(open({{0, GamePanel::DrinksPanel, 3, {}, false}}, c.templatePath));
+        ASSERT_NO_FATAL_FAILURE(open({{0, GamePanel::DrinksPanel, 3, {}, false}}));
         ASSERT_NE(panel(), nullptr);
+        const bool tablet = c.width * 3 == c.height * 4;
+        EXPECT_EQ(root->name(), tablet ? "DrinksPanel_Ipad(Clone)" : "DrinksPanel(Clone)");
         EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
         EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
 
@@ -71,7 +69,7 @@ TEST_F(DrinkPanelTest, BothLayoutsHoldEveryDrinkAsABigSeparateTargetAndDropIntoT
             const eng::RectSize* trayRect = tray.getComponent<eng::RectSize>();
             EXPECT_TRUE(trayRect->contains(landing)) << name << " lands at " << landing.x << ", " << landing.y;
         }
-        Box screen = boxIn(*canvas.get(), card);
+        Box screen = boxIn(*canvas(), card);
         for (const char* node : {"Card", "CloseButton", "drinkHolder/OpenState", "WantedFrame"})
             EXPECT_TRUE(inside(boxIn(*root->find(node), card), screen)) << node;
         EXPECT_TRUE(inside(screen, boxIn(*root->find("Dim"), card)));  // the dim covers the whole screen
