@@ -4,6 +4,7 @@
 #include "engine/resources/component_registry.h"
 #include "game/ads/ad_controler.h"
 #include "game/ads/ad_icon_tool.h"
+#include "game/ads/test_my_ad.h"
 #include "game/core/audio_controler.h"
 #include "game/hub/game_controler.h"
 #include "game/hub/game_manager.h"
@@ -43,6 +44,7 @@ void registerGameComponents() {
     registry.add<DemoDraggable>();
     registry.add<ADControler>();
     registry.add<ADIconTool>();
+    registry.add<TestMyAd>();
     registry.add<Model>();
     registry.add<SaveControler>();
     registry.add<AudioControler>();

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/template.h"
 #include "engine/scene/world.h"
+#include "game/core/tool_bool.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void installScenes(eng::World& world) {
             eng::log::error("there is no scene with build index " + std::to_string(index));
             return false;
         }
-        return eng::loadSceneFile(w, kScenePaths[index]);
+        bool loaded = eng::loadSceneFile(w, kScenePaths[index]);
+        ToolBool::ResetOnSceneLoad();  // after any scene has loaded, before its first frame
+        return loaded;
     });
 }
 

@@ -29,6 +29,13 @@ void SaveControler::Save() {
     if (Model* m = model()) write(*m);
 }
 
+void SaveControler::WinSticker(int index) {
+    Model* m = model();
+    if (!m || index < 0 || index >= kStickerCount) return;
+    m->isHaveStickers[static_cast<size_t>(index)] += 1;
+    Save();
+}
+
 void SaveControler::write(const Model& counts) {
     eng::Prefs& prefs = eng::Prefs::shared();
     for (int i = 0; i < kStickerCount; ++i) prefs.setInt(KeyFor(i), counts.isHaveStickers[static_cast<size_t>(i)]);

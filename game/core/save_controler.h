@@ -21,6 +21,8 @@ public:
     void Load();
     // Writes all nine counts to the preferences store.
     void Save();
+    // One more win of sticker `index` (0 to 8), on disk before this returns; other numbers are ignored.
+    void WinSticker(int index);
 
     // The store key of sticker `index`.
     static std::string KeyFor(int index) { return "isHaveStickers" + std::to_string(index); }

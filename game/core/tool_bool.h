@@ -22,8 +22,8 @@ public:
     static inline bool isCanInstanceTheGamePanel = false;  // panels other than the sticker album may open
     static inline bool isOpeningPanel = false;        // a locking panel is open: no panel may open
 
-    // What every scene load resets (the shopper calls it when a scene has loaded); the department
-    // switches are left alone, since each department game sets its own on its first frame.
+    // What every scene load resets (the scene builder calls it once a scene is built, whichever scene
+    // it is); the department switches are left alone, since each department game sets its own.
     static void ResetOnSceneLoad() {
         isCanHandle = true;
         isCanDragTheMap = false;

@@ -130,6 +130,7 @@ void DirectionUIControler::InitDownImages() {
                           std::to_string(images.size()) + " slots; the extra entries get no icon");
 
     needBuys.clear();
+    entriesWithoutIcon_.clear();
     for (size_t j = 0; j < list.size(); ++j) {
         eng::Image* icon = j < images.size() ? images[j].get() : nullptr;
         NeedToBuyButton* button = nullptr;
@@ -137,9 +138,12 @@ void DirectionUIControler::InitDownImages() {
             icon->setEnabled(true);
             icon->sprite = GetTheSprite(list[j]);
             if (icon->sprite) icon->setNativeSize();
-            button = icon->node().addComponent<NeedToBuyButton>();
-            button->SetTheNeedToBuy(list[j]);
+            if (icon->sprite) {
+                button = icon->node().addComponent<NeedToBuyButton>();
+                button->SetTheNeedToBuy(list[j]);
+            }
         }
+        if (!button) entriesWithoutIcon_.push_back(list[j].needBuyPanel);
         needBuys.emplace_back(button);
     }
 
@@ -227,6 +231,12 @@ void DirectionUIControler::LeftAndRightButtonDoShake() {
 // all-bought check only counts the slots that are shown, so the last shown tick leads to the
 // checkout whenever that entry is bought.
 void DirectionUIControler::ShowSucceedBuyPanel(GamePanel gamePanel) {
+    auto withoutIcon = std::find(entriesWithoutIcon_.begin(), entriesWithoutIcon_.end(), gamePanel);
+    if (withoutIcon != entriesWithoutIcon_.end()) {
+        entriesWithoutIcon_.erase(withoutIcon);
+        NeedToBuyButton::JudgeIsBuyingAllOfItem(world());
+        return;
+    }
     for (const eng::Handle<NeedToBuyButton>& entry : needBuys)
         if (NeedToBuyButton* button = entry.get(); button && button->thisNeedToBuy.needBuyPanel == gamePanel)
             button->ShowSuccessBuy();

@@ -48,7 +48,10 @@ public:
     void onPhysics(float dt) override;
 
     // Ticks every icon whose entry is for `gamePanel`, moves it last and reports when all are bought.
+    // An entry whose icon could not be shown has no slot, but its purchase still counts.
     void ShowSucceedBuyPanel(GamePanel gamePanel);
+    // Whether an entry without an icon is still to buy: everything is bought only once none is.
+    bool HasUnboughtEntryWithoutIcon() const { return !entriesWithoutIcon_.empty(); }
     // Puts the strip back at its start position at once.
     void OnCompletePanelRecoverToBefore();
     // Wobbles the two walk arrows (each skipped while it is still moving).
@@ -70,6 +73,8 @@ private:
     eng::Node* ArrowChild(int index) const;
     eng::Node* StripNode();
     eng::Routine ContinueMove();
+
+    std::vector<GamePanel> entriesWithoutIcon_;  // departments on the list whose icon has no sprite, not yet bought
 };
 
 }  // namespace game

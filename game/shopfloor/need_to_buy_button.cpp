@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
 #include "game/hub/game_controler.h"
+#include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/player_controler.h"
 
 namespace game {
@@ -67,6 +68,8 @@ bool NeedToBuyButton::JudgeIsBuyingAllOfItem(eng::World& world) {
         eng::FadeGroup* tick = slot->getComponentInChildren<eng::FadeGroup>(true);
         if (tick && tick->alpha == 0) return false;
     }
+    if (const DirectionUIControler* bar = world.findComponent<DirectionUIControler>(); bar && bar->HasUnboughtEntryWithoutIcon())
+        return false;
     GameControler* hub = world.findComponent<GameControler>();
     if (!hub) {
         eng::log::error("NeedToBuyButton: everything is bought but there is no hub to tell");

@@ -61,7 +61,6 @@ void PlayerControler::onStart() {
     playerHolder = node().find("Players");
 }
 
-void PlayerControler::onSceneLoaded(int) { ToolBool::ResetOnSceneLoad(); }
 
 eng::Armature* PlayerControler::NowPlayer() const {
     return playerState == PlayerStates::PlayerCe ? playerCe.get() : playerZheng.get();

@@ -39,7 +39,6 @@ public:
     void fields(eng::Fields& f) override;
     void onStart() override;
     void onFrame(float dt) override;
-    void onSceneLoaded(int buildIndex) override;
 
     // The armature of the current view.
     eng::Armature* NowPlayer() const;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "game/core/invoke_tool.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {
@@ -72,6 +73,27 @@ TEST_F(SaveControlerTest, AWinIsOnDiskBeforeTheSceneEnds) {
         // The phone ends the game here: nothing more runs, and a new run reads the file.
         EXPECT_EQ(storedCounts()[7], 1) << c.what;
     }
+}
+
+// A win counted inside a delayed call is on disk before the call returns: a kill in the very next
+// frame keeps it.
+TEST_F(SaveControlerTest, AWinCountedInADelayedCallIsOnDiskBeforeTheCallReturns) {
+    Model* model = startVisit();
+    SaveControler* save = hub->getComponent<SaveControler>();
+    driver->step();
+    int seenInTheCall = -1;
+    save->startRoutine(InvokeTool::InvokeMethord(0.1f, [&] {
+        save->WinSticker(7);
+        seenInTheCall = storedCounts()[7];
+    }));
+    driver->advance(0.2f);
+    EXPECT_EQ(model->isHaveStickers[7], 1);
+    EXPECT_EQ(seenInTheCall, 1);
+
+    save->WinSticker(7);  // a second win adds to the first; numbers outside the album change nothing
+    save->WinSticker(9);
+    save->WinSticker(-1);
+    EXPECT_EQ(storedCounts(), (std::array<int, 9>{0, 0, 0, 0, 0, 0, 0, 2, 0}));
 }
 
 void overwriteWithGarbage(const fs::path& file) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/core/tool_bool.h"
+#include "game/scenes.h"
+#include "tests/game/core/core_fixture.h"
 
 namespace game {
 namespace {
@@ -51,6 +53,30 @@ TEST_F(ToolBoolTest, ASceneLoadResetsTheShopFloorSwitchesOnly) {
         ToolBool::ResetOnSceneLoad();
         for (const Switch& s : kSwitches)
             EXPECT_EQ(*s.flag, s.afterSceneLoad.value_or(before)) << s.name << " was " << before;
+    }
+}
+
+// Every scene's load resets them, the title's as much as the shop's, before the new scene's first frame.
+class SceneLoadSwitchTest : public test::CoreTest {
+protected:
+    void TearDown() override {
+        ToolBool::ResetOnSceneLoad();
+        test::CoreTest::TearDown();
+    }
+};
+
+TEST_F(SceneLoadSwitchTest, LoadingTheTitleOrTheShopResetsTheShopFloorSwitches) {
+    for (int scene : {1, 2}) {
+        SCOPED_TRACE(scene);
+        driver = std::make_unique<eng::TestDriver>();
+        installScenes(world());
+        for (const Switch& s : kSwitches)
+            if (s.afterSceneLoad) *s.flag = !*s.afterSceneLoad;
+        world().loadScene(scene);
+        driver->step();  // the load happens at the end of this frame
+        ASSERT_EQ(world().sceneIndex(), scene);
+        for (const Switch& s : kSwitches)
+            if (s.afterSceneLoad) EXPECT_EQ(*s.flag, *s.afterSceneLoad) << s.name;
     }
 }
 

@@ -117,26 +117,29 @@ TEST_F(ListBarTest, TheStripIsBuiltForTheListAndItsLimitsFollowTheLength) {
     }
 }
 
-TEST_F(ListBarTest, AnIconWithoutASpriteLosesItsSlotButNotTheOthers) {
-    std::vector<NeedToBuy> list = firstOf(5);
-    list[2] = {2, GamePanel::CakePanel, 9, {}, false};  // "Cakes/Cake9" does not exist
-    openBar(list);
-    EXPECT_TRUE(driver->logged("DirectionUIControler: no list icon \"Sprites/Cakes/Cake9\""));
-    EXPECT_EQ(strip().childCount(), 4u);
-    EXPECT_EQ(order(), (std::vector<GamePanel>{GamePanel::VegetablesPanel, GamePanel::DrinksPanel,
-                                               GamePanel::ToysPanel, GamePanel::ClothesPanel}));
-    EXPECT_EQ(bar().needBuys[2].get(), nullptr);
-    // The all-bought check counts the shown slots only, so the visit cannot get stuck on an entry
-    // nothing shows: the last shown tick asks for the checkout (the hub's forward starts one
-    // routine), and the hidden entry's purchase, before or after, asks for nothing more.
-    size_t before = world().routines().count();
-    bar().ShowSucceedBuyPanel(GamePanel::CakePanel);
-    for (GamePanel shown : {GamePanel::VegetablesPanel, GamePanel::DrinksPanel, GamePanel::ToysPanel})
-        bar().ShowSucceedBuyPanel(shown);
-    EXPECT_EQ(world().routines().count(), before) << "the clothes are still to buy";
-    bar().ShowSucceedBuyPanel(GamePanel::ClothesPanel);
-    EXPECT_EQ(world().routines().count(), before + 1);
-    EXPECT_EQ(strip().childCount(), 4u);
+TEST_F(ListBarTest, AnIconWithoutASpriteLosesItsSlotButItsEntryStillCountsTowardsEverythingBought) {
+    // The hub forwards everything bought to UIControler, which starts the checkout's delayed call.
+    const std::vector<GamePanel> shown = {GamePanel::VegetablesPanel, GamePanel::DrinksPanel, GamePanel::ToysPanel,
+                                          GamePanel::ClothesPanel};
+    for (bool hiddenLast : {false, true}) {
+        SCOPED_TRACE(hiddenLast ? "the entry without an icon bought last" : "bought first");
+        std::vector<NeedToBuy> list = firstOf(5);
+        list[2] = {2, GamePanel::CakePanel, 9, {}, false};  // "Cakes/Cake9" does not exist
+        openBar(list);
+        EXPECT_TRUE(driver->logged("DirectionUIControler: no list icon \"Sprites/Cakes/Cake9\""));
+        EXPECT_EQ(strip().childCount(), 4u);
+        EXPECT_EQ(order(), shown);
+        EXPECT_EQ(bar().needBuys[2].get(), nullptr);
+
+        size_t before = world().routines().count();
+        std::vector<GamePanel> purchases = shown;
+        purchases.insert(hiddenLast ? purchases.end() : purchases.begin(), GamePanel::CakePanel);
+        for (size_t i = 0; i + 1 < purchases.size(); ++i) bar().ShowSucceedBuyPanel(purchases[i]);
+        EXPECT_EQ(world().routines().count(), before) << "one entry is still to buy";
+        bar().ShowSucceedBuyPanel(purchases.back());
+        EXPECT_EQ(world().routines().count(), before + 1) << "everything is bought";
+        EXPECT_EQ(strip().childCount(), 4u);
+    }
 }
 
 TEST_F(ListBarTest, FiveEntriesScrollTwoStepsAndAThirdTapLeavesTheStripStill) {
