@@ -1,6 +1,7 @@
 // The catalog's path rules in each place, and the messages of the paths it cannot make.
 #include <gtest/gtest.h>
 
+#include "game/core/get_sprite.h"
 #include "game/core/item_catalog.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -112,6 +113,8 @@ TEST_F(ItemCatalogTest, EachCartChoiceHasItsSkin) {
         EXPECT_EQ(skin.inside, c.inside) << c.chooseCar;
         EXPECT_EQ(skin.outside, c.outside) << c.chooseCar;
         EXPECT_EQ(skin.moveOutside, c.moved) << c.chooseCar;
+        for (const std::string& sprite : {skin.inside, skin.outside})  // drawn, not only named
+            EXPECT_NE(GetSprite::GetTheSprite(sprite), nullptr) << c.chooseCar << " " << sprite;
     }
     EXPECT_EQ(ItemCatalog::CartSkinFor(3).outsidePosition.x, -52);
     EXPECT_EQ(ItemCatalog::CartSkinFor(3).outsidePosition.y, -21);
