@@ -66,7 +66,7 @@ void BM_RaycastUI(benchmark::State& state) {
     buildCanvas(world);
     DrawList list;
     std::vector<Node*> hits;
-    Vec2 screen = world.camera().worldToScreen(kButtonPoint);
+    ScreenPoint screen = world.camera().worldToScreen(kButtonPoint);
     for (auto _ : state) {
         raycastUI(world, screen, list, hits);
         benchmark::DoNotOptimize(hits.data());
@@ -80,7 +80,7 @@ void BM_TapFrame(benchmark::State& state) {
     log::setConsole(false);
     World world;
     buildCanvas(world);
-    Vec2 screen = world.camera().worldToScreen(kButtonPoint);
+    ScreenPoint screen = world.camera().worldToScreen(kButtonPoint);
     for (auto _ : state) {
         world.pointer().down(screen);
         world.pointer().up(screen);

@@ -12,7 +12,7 @@ Node* locateNode(World& world, std::string_view pathOrName) {
     return world.findByName(pathOrName);
 }
 
-Vec2 screenPositionOf(World& world, const Node& node) {
+ScreenPoint screenPositionOf(World& world, const Node& node) {
     Vec2 local{0, 0};
     if (auto* rect = node.getComponent<RectSize>()) local = (rect->min() + rect->max()) * 0.5f;
     return world.camera().worldToScreen(node.worldMatrix().apply(local));

@@ -13,6 +13,6 @@ class World;
 // An active node by path from the scene top ("Canvas/StartButton"), or failing that by name.
 Node* locateNode(World& world, std::string_view pathOrName);
 // The centre of the node's rect (or its position) in screen pixels, y up.
-Vec2 screenPositionOf(World& world, const Node& node);
+ScreenPoint screenPositionOf(World& world, const Node& node);
 
 }  // namespace eng

@@ -82,7 +82,7 @@ void ScriptRunner::update(World& world) {
             --phaseFrames_;
             return;
         } else {
-            pointer.up(from_ + (c.kind == ScriptCommand::Kind::Drag ? delta_ : Vec2{}));
+            pointer.up(from_ + (c.kind == ScriptCommand::Kind::Drag ? delta_ : ScreenPoint{}));
         }
         busy_ = false;
         if (c.kind != ScriptCommand::Kind::Wait) return;  // the release takes this frame

@@ -27,7 +27,7 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, TapAt, Drag, Capture, Dump, Quit };
     Kind kind;
     std::string target;  // node, or file for capture and dump
-    Vec2 point;          // tap-at position, or drag delta
+    ScreenPoint point;   // tap-at position, or drag movement
     float seconds = 0;
     int line = 0;
 };
@@ -63,7 +63,7 @@ private:
     double waitUntil_ = -1;
     int phaseFrames_ = 0;   // frames left in a tap or drag
     int dragFrames_ = 0;
-    Vec2 from_{}, delta_{};
+    ScreenPoint from_{}, delta_{};
     bool busy_ = false;
 };
 

@@ -18,6 +18,20 @@ struct Vec2 {
     float length() const { return std::sqrt(x * x + y * y); }
 };
 
+// A point, or a movement, in screen pixels: y up, (0, 0) the bottom-left pixel. A type of its own,
+// apart from the Vec2 of layout and world positions, so a screen point becomes one of those only
+// through the camera (Camera::screenToWorld, Camera::screenToCanvasLength).
+struct ScreenPoint {
+    float x = 0, y = 0;
+    constexpr ScreenPoint() = default;
+    constexpr ScreenPoint(float x_, float y_) : x(x_), y(y_) {}
+    constexpr ScreenPoint operator+(ScreenPoint o) const { return {x + o.x, y + o.y}; }
+    constexpr ScreenPoint operator-(ScreenPoint o) const { return {x - o.x, y - o.y}; }
+    constexpr ScreenPoint operator*(float s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const ScreenPoint&) const = default;
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     constexpr Vec3() = default;

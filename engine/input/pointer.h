@@ -14,7 +14,7 @@ namespace eng {
 struct PointerEvent {
     enum class Kind { Down, Move, Up };
     Kind kind;
-    Vec2 screen;  // screen points, (0, 0) bottom-left
+    ScreenPoint screen;  // (0, 0) bottom-left
 };
 
 class Pointer {
@@ -26,14 +26,14 @@ public:
     }
     // Sees every event as it is pushed (input recording).
     void setObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
-    void down(Vec2 screen) { push({PointerEvent::Kind::Down, screen}); }
-    void move(Vec2 screen) { push({PointerEvent::Kind::Move, screen}); }
-    void up(Vec2 screen) { push({PointerEvent::Kind::Up, screen}); }
+    void down(ScreenPoint screen) { push({PointerEvent::Kind::Down, screen}); }
+    void move(ScreenPoint screen) { push({PointerEvent::Kind::Move, screen}); }
+    void up(ScreenPoint screen) { push({PointerEvent::Kind::Up, screen}); }
 
     bool wentDownThisFrame() const { return downThisFrame_; }
     bool wentUpThisFrame() const { return upThisFrame_; }
     bool held() const { return held_; }
-    Vec2 position() const { return position_; }
+    ScreenPoint position() const { return position_; }
 
     // ---- used by the event system
     void beginFrame() {
@@ -57,7 +57,7 @@ private:
     std::function<void(const PointerEvent&)> observer_;
     std::vector<PointerEvent> queue_;
     std::vector<PointerEvent> pending_;
-    Vec2 position_{};
+    ScreenPoint position_{};
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;

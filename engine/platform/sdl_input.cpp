@@ -12,13 +12,13 @@ void SdlInput::setSizes(int windowW, int windowH, int drawableW, int drawableH) 
     drawableH_ = drawableH > 0 ? drawableH : windowH_;
 }
 
-Vec2 SdlInput::fromWindowPoint(int x, int y) const {
+ScreenPoint SdlInput::fromWindowPoint(int x, int y) const {
     float sx = static_cast<float>(drawableW_) / static_cast<float>(windowW_);
     float sy = static_cast<float>(drawableH_) / static_cast<float>(windowH_);
     return {static_cast<float>(x) * sx, static_cast<float>(drawableH_) - static_cast<float>(y) * sy};
 }
 
-Vec2 SdlInput::fromTouch(float x, float y) const {
+ScreenPoint SdlInput::fromTouch(float x, float y) const {
     return {x * static_cast<float>(drawableW_), (1.0f - y) * static_cast<float>(drawableH_)};
 }
 

@@ -20,8 +20,8 @@ public:
     void feed(const SDL_Event& e, Pointer& pointer);
 
 private:
-    Vec2 fromWindowPoint(int x, int y) const;
-    Vec2 fromTouch(float x, float y) const;
+    ScreenPoint fromWindowPoint(int x, int y) const;
+    ScreenPoint fromTouch(float x, float y) const;
 
     int windowW_ = 1, windowH_ = 1, drawableW_ = 1, drawableH_ = 1;
     SDL_FingerID primaryFinger_ = -1;

@@ -26,7 +26,7 @@ SDL_Rect boundingBox(const Node& mask, const Camera& camera) {
     const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
     for (Vec2 corner : corners) {
-        Vec2 s = camera.worldToScreen(mask.worldMatrix().apply(corner));
+        ScreenPoint s = camera.worldToScreen(mask.worldMatrix().apply(corner));
         left = std::min(left, s.x);
         right = std::max(right, s.x);
         bottom = std::min(bottom, s.y);

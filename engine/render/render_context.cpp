@@ -112,7 +112,7 @@ ScreenPolygon RenderContext::screenQuad(const Affine& worldMatrix, Region rect, 
     ScreenPolygon quad;
     quad.count = 4;
     for (int i = 0; i < 4; ++i) {
-        Vec2 screen = camera_.worldToScreen(worldMatrix.apply(corners[i]));
+        ScreenPoint screen = camera_.worldToScreen(worldMatrix.apply(corners[i]));
         quad.vertices[i] = {{screen.x, height - screen.y}, colour, {texels[i].x, 1.0f - texels[i].y}};
     }
     return quad;
@@ -123,7 +123,7 @@ bool RenderContext::offScreen(const Affine& worldMatrix, Region rect) const {
     const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
     for (const Vec2& corner : corners) {
-        Vec2 screen = camera_.worldToScreen(worldMatrix.apply(corner));
+        ScreenPoint screen = camera_.worldToScreen(worldMatrix.apply(corner));
         low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
         high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
     }

@@ -31,14 +31,14 @@ public:
     // Screen pixels per world unit.
     float pixelsPerWorldUnit() const { return static_cast<float>(height_) / kViewHeight; }
 
-    Vec2 screenToViewport(Vec2 s) const { return {s.x / width_, s.y / height_}; }
-    Vec2 viewportToScreen(Vec2 v) const { return {v.x * width_, v.y * height_}; }
+    Vec2 screenToViewport(ScreenPoint s) const { return {s.x / width_, s.y / height_}; }
+    ScreenPoint viewportToScreen(Vec2 v) const { return {v.x * width_, v.y * height_}; }
     Vec2 viewportToWorld(Vec2 v) const { return {(v.x - 0.5f) * kViewHeight * aspect(), (v.y - 0.5f) * kViewHeight}; }
     Vec2 worldToViewport(Vec2 w) const {
         return {w.x / (kViewHeight * aspect()) + 0.5f, w.y / kViewHeight + 0.5f};
     }
-    Vec2 screenToWorld(Vec2 s) const { return viewportToWorld(screenToViewport(s)); }
-    Vec2 worldToScreen(Vec2 w) const { return viewportToScreen(worldToViewport(w)); }
+    Vec2 screenToWorld(ScreenPoint s) const { return viewportToWorld(screenToViewport(s)); }
+    ScreenPoint worldToScreen(Vec2 w) const { return viewportToScreen(worldToViewport(w)); }
 
 private:
     int width_ = 1920;

@@ -40,7 +40,7 @@ Node* TestDriver::node(std::string_view pathOrName) const {
     return world_.findByName(pathOrName);
 }
 
-Vec2 TestDriver::screenPositionOf(const Node& n) const {
+ScreenPoint TestDriver::screenPositionOf(const Node& n) const {
     return eng::screenPositionOf(const_cast<World&>(world_), n);
 }
 
@@ -51,21 +51,21 @@ bool TestDriver::tap(std::string_view pathOrName) {
     return true;
 }
 
-void TestDriver::tapAt(Vec2 screen) {
+void TestDriver::tapAt(ScreenPoint screen) {
     world_.pointer().down(screen);
     step();
     world_.pointer().up(screen);
     step();
 }
 
-bool TestDriver::drag(std::string_view pathOrName, Vec2 delta, float seconds) {
+bool TestDriver::drag(std::string_view pathOrName, ScreenPoint delta, float seconds) {
     Node* n = locateNode(world_, pathOrName);
     if (!n || !n->activeInHierarchy()) return false;
     dragAt(screenPositionOf(*n), delta, seconds);
     return true;
 }
 
-void TestDriver::dragAt(Vec2 from, Vec2 delta, float seconds) {
+void TestDriver::dragAt(ScreenPoint from, ScreenPoint delta, float seconds) {
     int frames = std::max(1, static_cast<int>(std::ceil(seconds / step_)));
     world_.pointer().down(from);
     step();

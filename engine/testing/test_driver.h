@@ -38,13 +38,13 @@ public:
     // A node by path from the scene top ("Canvas/StartButton") or, failing that, by name.
     Node* node(std::string_view pathOrName) const;
     // Centre of the node's rect (or its position) in screen pixels, y up.
-    Vec2 screenPositionOf(const Node& node) const;
+    ScreenPoint screenPositionOf(const Node& node) const;
     // Presses and releases at the node's place; false when there is no such active node.
     bool tap(std::string_view pathOrName);
-    void tapAt(Vec2 screen);
+    void tapAt(ScreenPoint screen);
     // Presses on the node, moves by `delta` screen pixels over `seconds`, releases.
-    bool drag(std::string_view pathOrName, Vec2 delta, float seconds);
-    void dragAt(Vec2 from, Vec2 delta, float seconds);
+    bool drag(std::string_view pathOrName, ScreenPoint delta, float seconds);
+    void dragAt(ScreenPoint from, ScreenPoint delta, float seconds);
 
     // ---- reading back
     nlohmann::json fieldsOf(Component& component) const;

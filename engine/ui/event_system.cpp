@@ -48,7 +48,7 @@ float EventSystem::dragThreshold() const {
     return kDragThresholdAt1080 * static_cast<float>(world_.camera().screenHeight()) / 1080.0f;
 }
 
-void EventSystem::pointerDown(Vec2 screen) {
+void EventSystem::pointerDown(ScreenPoint screen) {
     if (press_.active) {
         log::warning("pointer went down again without going up; ending the earlier press without a tap");
         release(press_.lastScreen, false);
@@ -64,9 +64,9 @@ void EventSystem::pointerDown(Vec2 screen) {
     deliver(Handle<Node>(nearestHandler<PointerDownHandler>(hit)), &PointerDownHandler::onPointerDown, screen, {});
 }
 
-void EventSystem::pointerMove(Vec2 screen) {
+void EventSystem::pointerMove(ScreenPoint screen) {
     if (!press_.active || screen == press_.lastScreen) return;
-    Vec2 delta = screen - press_.lastScreen;
+    ScreenPoint delta = screen - press_.lastScreen;
     press_.lastScreen = screen;
     if (!press_.dragging && press_.dragTarget && (screen - press_.pressScreen).length() > dragThreshold()) {
         press_.dragging = true;
@@ -75,7 +75,7 @@ void EventSystem::pointerMove(Vec2 screen) {
     if (press_.dragging) deliver(press_.dragTarget, &DragHandler::onDrag, screen, delta);
 }
 
-void EventSystem::pointerUp(Vec2 screen) {
+void EventSystem::pointerUp(ScreenPoint screen) {
     if (!press_.active) {
         log::warning("pointer went up without going down; ignored");
         return;
@@ -84,7 +84,7 @@ void EventSystem::pointerUp(Vec2 screen) {
     release(screen, true);
 }
 
-void EventSystem::release(Vec2 screen, bool mayTap) {
+void EventSystem::release(ScreenPoint screen, bool mayTap) {
     deliver(press_.upTarget, &PointerUpHandler::onPointerUp, screen, {});
     // Looked up after the up handlers ran: they may have changed what lies here.
     if (mayTap && !press_.dragging && press_.tapTarget &&
@@ -94,12 +94,12 @@ void EventSystem::release(Vec2 screen, bool mayTap) {
     press_ = {};
 }
 
-Node* EventSystem::topmostAt(Vec2 screen) {
+Node* EventSystem::topmostAt(ScreenPoint screen) {
     raycastUI(world_, screen, drawList_, hits_);
     return hits_.empty() ? nullptr : hits_.front();
 }
 
-PointerEventData EventSystem::eventData(Vec2 screen, Vec2 delta) const {
+PointerEventData EventSystem::eventData(ScreenPoint screen, ScreenPoint delta) const {
     PointerEventData e;
     e.screen = screen;
     e.pressScreen = press_.pressScreen;
@@ -110,8 +110,8 @@ PointerEventData EventSystem::eventData(Vec2 screen, Vec2 delta) const {
 }
 
 template <class Handler>
-void EventSystem::deliver(const Handle<Node>& target, void (Handler::*call)(const PointerEventData&), Vec2 screen,
-                          Vec2 delta) {
+void EventSystem::deliver(const Handle<Node>& target, void (Handler::*call)(const PointerEventData&), ScreenPoint screen,
+                          ScreenPoint delta) {
     Node* node = target.get();
     if (!node) return;
     // Handles, not pointers: any call may destroy the node or its components.

@@ -73,23 +73,23 @@ private:
     struct Press {
         bool active = false;
         bool dragging = false;
-        Vec2 pressScreen;
-        Vec2 lastScreen;
+        ScreenPoint pressScreen;
+        ScreenPoint lastScreen;
         Handle<Node> pressed;
         Handle<Node> upTarget;
         Handle<Node> tapTarget;
         Handle<Node> dragTarget;
     };
 
-    void pointerDown(Vec2 screen);
-    void pointerMove(Vec2 screen);
-    void pointerUp(Vec2 screen);
-    void release(Vec2 screen, bool mayTap);
-    Node* topmostAt(Vec2 screen);
-    PointerEventData eventData(Vec2 screen, Vec2 delta) const;
+    void pointerDown(ScreenPoint screen);
+    void pointerMove(ScreenPoint screen);
+    void pointerUp(ScreenPoint screen);
+    void release(ScreenPoint screen, bool mayTap);
+    Node* topmostAt(ScreenPoint screen);
+    PointerEventData eventData(ScreenPoint screen, ScreenPoint delta) const;
     template <class Handler>
-    void deliver(const Handle<Node>& target, void (Handler::*call)(const PointerEventData&), Vec2 screen,
-                 Vec2 delta);
+    void deliver(const Handle<Node>& target, void (Handler::*call)(const PointerEventData&), ScreenPoint screen,
+                 ScreenPoint delta);
 
     World& world_;
     Press press_;

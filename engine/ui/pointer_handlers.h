@@ -10,9 +10,9 @@ namespace eng {
 class Node;
 
 struct PointerEventData {
-    Vec2 screen;        // where the pointer is now (screen points, y up)
-    Vec2 pressScreen;   // where it went down
-    Vec2 delta;         // movement since the last event, screen points
+    ScreenPoint screen;       // where the pointer is now
+    ScreenPoint pressScreen;  // where it went down
+    ScreenPoint delta;        // movement since the last event
     Vec2 world;         // `screen` in world units
     Node* hit = nullptr;  // the topmost element under the pointer when it went down
 };

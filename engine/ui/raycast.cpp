@@ -71,14 +71,14 @@ bool takesTapAt(const DrawList& list, const DrawEntry& entry, Vec2 worldPoint) {
 
 }  // namespace
 
-std::vector<Node*> raycastUI(World& world, Vec2 screen) {
+std::vector<Node*> raycastUI(World& world, ScreenPoint screen) {
     DrawList list;
     std::vector<Node*> out;
     raycastUI(world, screen, list, out);
     return out;
 }
 
-void raycastUI(World& world, Vec2 screen, DrawList& list, std::vector<Node*>& out) {
+void raycastUI(World& world, ScreenPoint screen, DrawList& list, std::vector<Node*>& out) {
     out.clear();
     list.build(world);
     Vec2 worldPoint = world.camera().screenToWorld(screen);

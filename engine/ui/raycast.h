@@ -23,9 +23,9 @@ class Node;
 class World;
 
 // Every UI element under `screen` (screen points, y up), topmost first.
-std::vector<Node*> raycastUI(World& world, Vec2 screen);
+std::vector<Node*> raycastUI(World& world, ScreenPoint screen);
 // The same into `hits`, reusing the storage of `list` and `hits`; once both
 // are warm this does not allocate. The pointers are good until the hierarchy changes.
-void raycastUI(World& world, Vec2 screen, DrawList& list, std::vector<Node*>& hits);
+void raycastUI(World& world, ScreenPoint screen, DrawList& list, std::vector<Node*>& hits);
 
 }  // namespace eng

@@ -17,14 +17,21 @@ void SwapOrClick::SetAction(std::function<void()> callBack, bool isFollowToHind)
     isFollowToHind_ = isFollowToHind;
 }
 
+// The pointer in the element's parent's space, so the element follows the finger one to one on
+// every screen size and canvas scale.
+eng::Vec2 SwapOrClick::PointerInParent(const eng::PointerEventData& e) const {
+    const eng::Node* parent = node().parent();
+    return parent ? parent->worldMatrix().inverse().apply(e.world) : e.world;
+}
+
 void SwapOrClick::onDragBegin(const eng::PointerEventData& e) {
     isDraging_ = true;
     eng::Vec3 at = node().localPosition();
-    offectPosition_ = eng::Vec2{at.x, at.y} - e.screen;
+    offectPosition_ = eng::Vec2{at.x, at.y} - PointerInParent(e);
 }
 
 void SwapOrClick::onDrag(const eng::PointerEventData& e) {
-    eng::Vec2 to = e.screen + offectPosition_;
+    eng::Vec2 to = PointerInParent(e) + offectPosition_;
     node().setLocalPosition({to.x, to.y, 0});
 }
 

@@ -33,11 +33,12 @@ public:
 
 private:
     void RunAction();
+    eng::Vec2 PointerInParent(const eng::PointerEventData& e) const;
 
     std::function<void()> callBack_;
     bool isFollowToHind_ = false;
     bool isDraging_ = false;
-    eng::Vec2 offectPosition_{};  // element position minus pointer position when the drag began
+    eng::Vec2 offectPosition_{};  // element position minus pointer position (in the parent's space) when the drag began
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ protected:
     // SDL pixel (y down) under a point in a bone's units.
     SDL_Point pixelOf(const char* bone, Vec2 at) {
         Vec2 w = a->node().worldMatrix().apply(a->boneWorld(bone)->apply(at));
-        Vec2 s = world.camera().worldToScreen(w);
+        ScreenPoint s = world.camera().worldToScreen(w);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
     Rgb pixel(SDL_Point p) { return test::pixelOf(target.surface(), p.x, p.y); }

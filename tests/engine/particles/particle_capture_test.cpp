@@ -47,7 +47,7 @@ protected:
     }
     // True when the pixel at a canvas point (layout units) differs from the background.
     bool coloured(Vec2 layout) {
-        Vec2 screen = world.camera().worldToScreen(canvas->worldMatrix().apply(layout));
+        ScreenPoint screen = world.camera().worldToScreen(canvas->worldMatrix().apply(layout));
         int x = static_cast<int>(screen.x), y = kHeight - 1 - static_cast<int>(screen.y);
         SDL_Surface* s = target.surface();
         Uint8 r, g, b;

@@ -42,7 +42,7 @@ TEST_F(SdlInputTest, MouseClicksBecomePixelsWithYUp) {
     input.feed(mouseButton(SDL_MOUSEBUTTONUP, 100, 40), pointer);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].kind, PointerEvent::Kind::Down);
-    EXPECT_EQ(seen[0].screen, (Vec2{200, 1080 - 80}));
+    EXPECT_EQ(seen[0].screen, (ScreenPoint{200, 1080 - 80}));
     EXPECT_EQ(seen[1].kind, PointerEvent::Kind::Up);
 }
 
@@ -54,8 +54,8 @@ TEST_F(SdlInputTest, TheFirstFingerIsThePrimaryPointer) {
     input.feed(finger(SDL_FINGERUP, 8, 0.8f, 0.8f), pointer);
     input.feed(finger(SDL_FINGERUP, 7, 0.5f, 0.25f), pointer);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].screen, (Vec2{480, 540}));
-    EXPECT_EQ(seen[1].screen, (Vec2{960, 810}));
+    EXPECT_EQ(seen[0].screen, (ScreenPoint{480, 540}));
+    EXPECT_EQ(seen[1].screen, (ScreenPoint{960, 810}));
     EXPECT_EQ(seen[2].kind, PointerEvent::Kind::Up);
     // After the first finger lifted, the next one leads.
     input.feed(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), pointer);

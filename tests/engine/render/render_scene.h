@@ -81,7 +81,7 @@ protected:
 
     // The pixel at a point in canvas layout units (y up, (0, 0) the centre).
     Rgb pixelAt(Vec2 layout) {
-        Vec2 screen = world.camera().worldToScreen(canvas->worldMatrix().apply(layout));
+        ScreenPoint screen = world.camera().worldToScreen(canvas->worldMatrix().apply(layout));
         return pixelAtScreen(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
     }
     // The pixel at SDL coordinates (y down).

@@ -14,7 +14,7 @@ namespace {
 // Remembers how far the drag has gone from the press.
 struct DragProbe : Component, DragBeginHandler, DragHandler, DragEndHandler {
     ENG_COMPONENT(DragProbe)
-    Vec2 moved{};
+    ScreenPoint moved{};
     int begins = 0, ends = 0;
     void onDragBegin(const PointerEventData&) override { ++begins; }
     void onDrag(const PointerEventData& e) override { moved = e.screen - e.pressScreen; }
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(TestDriverTest, TapsReachButtonsAtTheirPlaceOnScreen) {
-    Vec2 at = driver.screenPositionOf(*driver.node("Play"));
+    ScreenPoint at = driver.screenPositionOf(*driver.node("Play"));
     EXPECT_NEAR(at.x, 960 - 400, 0.01);
     EXPECT_NEAR(at.y, 540, 0.01);
     EXPECT_TRUE(driver.tap("Play"));

@@ -84,7 +84,7 @@ TEST_F(EventSystemTest, TapDeliversDownUpAndTapInTheFrameOfEachEvent) {
 TEST_F(EventSystemTest, MovementPastTheThresholdDragsInsteadOfTapping) {
     struct Case {
         int screenHeight;
-        Vec2 move;  // screen points from the press point; lengths are whole numbers
+        ScreenPoint move;  // pixels from the press point; lengths are whole numbers
         bool drags;
     };
     const Case cases[] = {
@@ -97,8 +97,8 @@ TEST_F(EventSystemTest, MovementPastTheThresholdDragsInsteadOfTapping) {
         world.camera().setScreenSize(c.screenHeight * 16 / 9, c.screenHeight);
         Node* e = element("Card", nullptr, {}, {400, 400});
         probe(e);
-        Vec2 start = screenOf(e);
-        Vec2 end = start + c.move;
+        ScreenPoint start = screenOf(e);
+        ScreenPoint end = start + c.move;
         press(start);
         moveTo(end);
         release(end);
@@ -140,24 +140,24 @@ TEST_F(EventSystemTest, DragGoesToTheNearestDragHandlerAndFollowsThePointerOutsi
     int taps = 0;
     button(item, taps);
 
-    Vec2 start = screenOf(item);
+    ScreenPoint start = screenOf(item);
     press(start);
-    moveTo(start + Vec2{100, 0});
-    moveTo(start + Vec2{400, 50});  // far outside the panel
-    release(start + Vec2{500, 50});
+    moveTo(start + ScreenPoint{100, 0});
+    moveTo(start + ScreenPoint{400, 50});  // far outside the panel
+    release(start + ScreenPoint{500, 50});
 
     EXPECT_EQ(journal, (Journal{"Panel:down", "Panel:dragBegin", "Panel:drag", "Panel:drag", "Panel:drag",
                                 "Panel:up", "Panel:dragEnd"}));
     EXPECT_EQ(taps, 0);
-    Vec2 dragged;  // the drag calls' deltas add up to the whole movement
+    ScreenPoint dragged;  // the drag calls' deltas add up to the whole movement
     for (size_t i = 0; i < panelProbe->received.size(); ++i) {
         const PointerEventData& e = panelProbe->received[i];
         EXPECT_EQ(e.pressScreen, start);
         EXPECT_EQ(e.hit, item);
         if (journal[i] == "Panel:drag") dragged = dragged + e.delta;
     }
-    EXPECT_EQ(dragged, (Vec2{500, 50}));
-    EXPECT_EQ(panelProbe->received.back().screen, (start + Vec2{500, 50}));
+    EXPECT_EQ(dragged, (ScreenPoint{500, 50}));
+    EXPECT_EQ(panelProbe->received.back().screen, (start + ScreenPoint{500, 50}));
 }
 
 TEST_F(EventSystemTest, DisabledHandlerPassesTheEventToTheNextAncestor) {
@@ -201,11 +201,11 @@ TEST_F(EventSystemTest, HandlerThatEndsItsTargetMidPressStopsFurtherCalls) {
         first->then = [&, trigger, act = c.act](const std::string& event) {
             if (event == trigger) act(*e);
         };
-        Vec2 start = screenOf(e);
+        ScreenPoint start = screenOf(e);
         press(start);
-        moveTo(start + Vec2{50, 0});
-        moveTo(start + Vec2{90, 0});
-        release(start + Vec2{90, 0});
+        moveTo(start + ScreenPoint{50, 0});
+        moveTo(start + ScreenPoint{90, 0});
+        release(start + ScreenPoint{90, 0});
         Journal fromA;
         for (const std::string& line : journal)
             if (line.starts_with("A:")) fromA.push_back(line);

@@ -32,11 +32,11 @@ protected:
     }
 
     // The screen point of a point in canvas layout units.
-    Vec2 screenAt(Vec2 layout) { return world.camera().worldToScreen(canvas->worldMatrix().apply(layout)); }
-    Vec2 screenOf(const Node* node) { return world.camera().worldToScreen(node->position().xy()); }
+    ScreenPoint screenAt(Vec2 layout) { return world.camera().worldToScreen(canvas->worldMatrix().apply(layout)); }
+    ScreenPoint screenOf(const Node* node) { return world.camera().worldToScreen(node->position().xy()); }
 
     // Names of the UI elements under a screen point, topmost first.
-    std::vector<std::string> namesAt(Vec2 screen) {
+    std::vector<std::string> namesAt(ScreenPoint screen) {
         std::vector<std::string> names;
         for (Node* n : raycastUI(world, screen)) names.push_back(n->name());
         return names;
@@ -44,19 +44,19 @@ protected:
 
     // Pointer input, each applied by one frame.
     void step() { world.frame(1 / 60.f); }
-    void press(Vec2 screen) {
+    void press(ScreenPoint screen) {
         world.pointer().down(screen);
         step();
     }
-    void moveTo(Vec2 screen) {
+    void moveTo(ScreenPoint screen) {
         world.pointer().move(screen);
         step();
     }
-    void release(Vec2 screen) {
+    void release(ScreenPoint screen) {
         world.pointer().up(screen);
         step();
     }
-    void tap(Vec2 screen) {
+    void tap(ScreenPoint screen) {
         press(screen);
         release(screen);
     }

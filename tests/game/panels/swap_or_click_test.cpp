@@ -32,7 +32,7 @@ namespace {
 TEST_F(SwapOrClickTest, ATapOrADragRunsTheActionOnceAndADisabledOneNever) {
     struct Case {
         const char* what;
-        eng::Vec2 move;  // screen pixels between press and release
+        eng::ScreenPoint move;  // between press and release
         bool enabled;
         int runs;
     };
@@ -56,26 +56,39 @@ TEST_F(SwapOrClickTest, ATapOrADragRunsTheActionOnceAndADisabledOneNever) {
     }
 }
 
-TEST_F(SwapOrClickTest, TheElementMovesOneLocalUnitPerPixelOnceTheDragBegins) {
-    int runs = 0;
-    eng::Vec3 seenAtRelease;
-    SwapOrClick* input = ticket->addComponent<SwapOrClick>();
-    input->SetAction([&] { seenAtRelease = ticket->localPosition(); ++runs; }, true);
-    eng::Vec2 press = driver->screenPositionOf(*ticket);
-    world().pointer().down(press);
-    driver->step();
-    world().pointer().move(press + eng::Vec2{30, 0});  // past the drag threshold: the drag begins here
-    driver->step();
-    EXPECT_TRUE(input->isDraging());
-    EXPECT_EQ(ticket->localPosition(), (eng::Vec3{100, 50, 0}));
-    world().pointer().move(press + eng::Vec2{230, -100});
-    driver->step();
-    EXPECT_EQ(ticket->localPosition(), (eng::Vec3{300, -50, 0}));
-    EXPECT_EQ(runs, 0);
-    world().pointer().up(press + eng::Vec2{250, -100});
-    driver->step();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(seenAtRelease, (eng::Vec3{320, -50, 0}));  // dropped where the finger let go
+TEST_F(SwapOrClickTest, TheElementFollowsTheFingerOneToOneOnEveryScreenOnceTheDragBegins) {
+    struct Screen {
+        int width, height;
+    };
+    for (Screen screen : {Screen{1920, 1080}, Screen{1280, 720}, Screen{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        world().camera().setScreenSize(screen.width, screen.height);
+        const float k = 1080.0f / static_cast<float>(screen.height);  // layout units per pixel
+        ticket->setLocalPosition({100, 50, 0});
+        int runs = 0;
+        eng::Vec3 seenAtRelease;
+        SwapOrClick* input = ticket->addComponent<SwapOrClick>();
+        input->SetAction([&] { seenAtRelease = ticket->localPosition(); ++runs; }, true);
+        eng::ScreenPoint press = driver->screenPositionOf(*ticket);
+        world().pointer().down(press);
+        driver->step();
+        world().pointer().move(press + eng::ScreenPoint{30, 0});  // past the drag threshold: the drag begins here
+        driver->step();
+        EXPECT_TRUE(input->isDraging());
+        EXPECT_EQ(ticket->localPosition(), (eng::Vec3{100, 50, 0}));
+        world().pointer().move(press + eng::ScreenPoint{230, -100});
+        driver->step();
+        EXPECT_NEAR(ticket->localPosition().x, 100 + 200 * k, 0.01f);
+        EXPECT_NEAR(ticket->localPosition().y, 50 - 100 * k, 0.01f);
+        EXPECT_EQ(runs, 0);
+        world().pointer().up(press + eng::ScreenPoint{250, -100});
+        driver->step();
+        EXPECT_EQ(runs, 1);
+        EXPECT_NEAR(seenAtRelease.x, 100 + 220 * k, 0.01f);  // dropped where the finger let go
+        EXPECT_NEAR(seenAtRelease.y, 50 - 100 * k, 0.01f);
+        input->destroy();
+        driver->step();
+    }
 }
 
 TEST_F(SwapOrClickTest, WithoutAnActionATapOnlyWarns) {

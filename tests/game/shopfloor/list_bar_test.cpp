@@ -302,7 +302,7 @@ TEST_F(ListBarTest, TheWalkArrowsWobbleEveryFourSecondsWithoutATouch) {
 TEST_F(ListBarTest, AHeldFingerStopsTheWobbleTimerUntilItLifts) {
     openBar(firstOf(5));
     driver->advance(3.0f);
-    eng::Vec2 onTheBar = driver->screenPositionOf(*root.get()) + eng::Vec2{-400, 100};  // the shelf, no button
+    eng::ScreenPoint onTheBar = driver->screenPositionOf(*root.get()) + eng::ScreenPoint{-400, 100};  // the shelf, no button
     world().pointer().down(onTheBar);
     EXPECT_EQ(secondsUntilWobble(6), -1);
     world().pointer().up(onTheBar);

@@ -16,8 +16,8 @@ namespace {
 class RandomTapsTest : public ShopFloorTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     // Where a button is now: carts, signs, list icons, arrows, panel buttons, drinks.
-    std::vector<eng::Vec2> buttonPlaces() {
-        std::vector<eng::Vec2> places;
+    std::vector<eng::ScreenPoint> buttonPlaces() {
+        std::vector<eng::ScreenPoint> places;
         for (eng::Button* button : world().findComponents<eng::Button>())
             places.push_back(driver->screenPositionOf(button->node()));
         return places;
@@ -36,8 +36,8 @@ TEST_P(RandomTapsTest, AnyTapAtAnyMomentLeavesTheGameFree) {
     std::bernoulli_distribution drags(0.2), onAButton(0.7);
     float elapsed = 0;
     while (elapsed < 90) {
-        eng::Vec2 at{x(random), y(random)};
-        std::vector<eng::Vec2> places = buttonPlaces();
+        eng::ScreenPoint at{x(random), y(random)};
+        std::vector<eng::ScreenPoint> places = buttonPlaces();
         if (!places.empty() && onAButton(random))
             at = places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(random)];
         if (drags(random)) {

@@ -280,7 +280,7 @@ protected:
     // The SDL pixel (y down) under a point in a bone's units.
     SDL_Point pixelOf(eng::Armature* a, const char* bone, eng::Vec2 at) {
         eng::Vec2 w = a->node().worldMatrix().apply(a->boneWorld(bone)->apply(at));
-        eng::Vec2 s = world.camera().worldToScreen(w);
+        eng::ScreenPoint s = world.camera().worldToScreen(w);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
     Rgb pixel(SDL_Point p) { return eng::test::pixelOf(target.surface(), p.x, p.y); }
