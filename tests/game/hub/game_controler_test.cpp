@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/particles/particle_effect.h"
+#include "engine/resources/field_names.h"
 #include "game/ads/ad_controler.h"
 #include "game/core/audio_controler.h"
 #include "game/core/model.h"
@@ -27,6 +28,9 @@ TEST_F(GameControlerTest, TheHubFindsItsNeighboursAndCountsGameTime) {
     world().clock().setTimeScale(2);
     driver->step(30);
     EXPECT_NEAR(wired->playingTime, 30 * driver->frameStep() * 2, 1e-3);
+    // Dumps and templates list the fields in the hub's own order.
+    EXPECT_EQ(eng::fieldNames(*wired), (std::vector<std::string>{"model", "audioControler", "uiControler",
+                                                                 "animationControler", "ADControler", "playingTime"}));
 }
 
 TEST_F(GameControlerTest, ABoughtItemIsMarkedAndLoggedAndItsDelayedCallEndsWithTheHub) {
