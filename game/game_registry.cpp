@@ -4,6 +4,7 @@
 #include "engine/resources/component_registry.h"
 #include "game/ads/ad_controler.h"
 #include "game/ads/ad_icon_tool.h"
+#include "game/ads/rewarded_offer.h"
 #include "game/ads/test_my_ad.h"
 #include "game/core/audio_controler.h"
 #include "game/hub/game_controler.h"
@@ -45,6 +46,7 @@ void registerGameComponents() {
     registry.add<ADControler>();
     registry.add<ADIconTool>();
     registry.add<TestMyAd>();
+    registry.add<RewardedOffer>();
     registry.add<Model>();
     registry.add<SaveControler>();
     registry.add<AudioControler>();

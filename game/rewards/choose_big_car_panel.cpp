@@ -9,7 +9,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "game/ads/firebase_analytics_manager.h"
-#include "game/ads/googel_ad_mob_manager.h"
+#include "game/ads/rewarded_offer.h"
 #include "game/core/audio_controler.h"
 #include "game/hub/game_controler.h"
 #include "game/core/invoke_tool.h"
@@ -33,8 +33,6 @@ constexpr int kBigCar = 3;
 const eng::Vec2 kBigCarOutsidePosition{-51, -20};
 
 using Sound = AudioControler::SoundEffectEnum;
-
-GoogelAdMobManager& ads() { return Singleton<GoogelAdMobManager>::Instance(); }
 
 void logEvent(const char* name) { Singleton<FirebaseAnalyticsManager>::Instance().LogEvent(name); }
 
@@ -60,6 +58,7 @@ void ChooseBigCarPanel::fields(eng::Fields& f) {
 
 void ChooseBigCarPanel::onStart() {
     AudioControler::PlaySound(Sound::GetKard, 1);
+    offer_ = node().addComponent<RewardedOffer>();
     cg = node().addComponent<eng::FadeGroup>();
     cg->alpha = 0;
     eng::tween::fade(cg.get(), 1, kFadeSeconds);
@@ -76,11 +75,6 @@ void ChooseBigCarPanel::onStart() {
     PulseWatchButton();
     SpinLight();
     TwinkleStars();
-}
-
-void ChooseBigCarPanel::onDestroy() {
-    DetachAdHandlers();
-    BasePanel::onDestroy();
 }
 
 // The child cannot decline during the first 5 s.
@@ -133,35 +127,14 @@ void ChooseBigCarPanel::TwinkleStars() {
 }
 
 void ChooseBigCarPanel::OnADClick() {
-    if (isClosing_) return;
-    logEvent("showrewardad_bigcar");
-    GoogelAdMobManager& facade = ads();
-    if (facade.IsRewardVideoLoaded()) {
-        AttachAdHandlers();
-        facade.ShowRewardVideo();
-    } else {
-        facade.LoadRewardVideo();
-        Close();
-    }
+    RewardedOffer* offer = offer_.get();
+    if (isClosing_ || !offer) return;
+    eng::Handle<ChooseBigCarPanel> self(this);
+    auto grant = [self] {
+        if (ChooseBigCarPanel* panel = self.get()) panel->CallBack();
+    };
+    if (offer->Request("showrewardad_bigcar", grant) == RewardedOffer::Answer::NotLoaded) Close();
 }
-
-void ChooseBigCarPanel::AttachAdHandlers() {
-    if (adHandlersAttached_) return;  // one video at a time: a second set would grant twice
-    ads().OnRewardVideoAdEarnedReward.add(*this, &ChooseBigCarPanel::OnRewardEarned);
-    ads().OnRewardVideoAdClosed.add(*this, &ChooseBigCarPanel::OnVideoClosed);
-    adHandlersAttached_ = true;
-}
-
-void ChooseBigCarPanel::DetachAdHandlers() {
-    if (!adHandlersAttached_) return;
-    ads().OnRewardVideoAdEarnedReward.remove(*this, &ChooseBigCarPanel::OnRewardEarned);
-    ads().OnRewardVideoAdClosed.remove(*this, &ChooseBigCarPanel::OnVideoClosed);
-    adHandlersAttached_ = false;
-}
-
-void ChooseBigCarPanel::OnRewardEarned(const AdArgs&) { CallBack(); }
-
-void ChooseBigCarPanel::OnVideoClosed(const AdArgs&) { DetachAdHandlers(); }
 
 void ChooseBigCarPanel::CallBack() {
     logEvent("finishrewardad_bigcar");

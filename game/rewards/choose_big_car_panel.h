@@ -5,7 +5,7 @@
 #include "engine/resources/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/object.h"
-#include "game/ads/ad_callback.h"
+#include "game/ads/rewarded_offer.h"
 #include "game/panels/base_panel.h"
 
 namespace eng {
@@ -30,8 +30,6 @@ public:
 
     void fields(eng::Fields& f) override;
     void onStart() override;
-    // Takes the ad handlers off their lists if a video is still out.
-    void onDestroy() override;
 
     // The watch button: shows a ready video, or asks for one and closes the offer.
     void OnADClick();
@@ -41,10 +39,6 @@ public:
     void Close() override;
 
 private:
-    void OnRewardEarned(const AdArgs& args);  // ignores the arguments
-    void OnVideoClosed(const AdArgs& args);   // the clean-up
-    void AttachAdHandlers();
-    void DetachAdHandlers();
     void HideCloseButtonForAWhile();
     void PulseWatchButton();
     void SpinLight();
@@ -52,7 +46,7 @@ private:
     void DressTheCart();
 
     eng::Handle<eng::FadeGroup> cg;  // added on the first frame; fades the whole panel
-    bool adHandlersAttached_ = false;
+    eng::Handle<RewardedOffer> offer_;  // added on the first frame; its handlers end with the panel
     bool isClosing_ = false;
 };
 

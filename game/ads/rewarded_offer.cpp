@@ -1,0 +1,56 @@
+// The shared rewarded-video offer.
+#include "game/ads/rewarded_offer.h"
+
+#include <utility>
+
+#include "game/ads/firebase_analytics_manager.h"
+#include "game/ads/googel_ad_mob_manager.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+namespace {
+GoogelAdMobManager& ads() { return Singleton<GoogelAdMobManager>::Instance(); }
+}  // namespace
+
+RewardedOffer::Answer RewardedOffer::Request(const std::string& startEvent, std::function<void()> onReward,
+                                             std::function<void()> onClosed) {
+    if (attached_) return Answer::Showing;
+    Singleton<FirebaseAnalyticsManager>::Instance().LogEvent(startEvent);
+    GoogelAdMobManager& facade = ads();
+    if (!facade.IsRewardVideoLoaded()) {
+        facade.LoadRewardVideo();
+        return Answer::NotLoaded;
+    }
+    onReward_ = std::move(onReward);
+    onClosed_ = std::move(onClosed);
+    Attach();
+    facade.ShowRewardVideo();
+    return Answer::Showing;
+}
+
+void RewardedOffer::Attach() {
+    ads().OnRewardVideoAdEarnedReward.add(*this, &RewardedOffer::OnRewardEarned);
+    ads().OnRewardVideoAdClosed.add(*this, &RewardedOffer::OnVideoClosed);
+    attached_ = true;
+}
+
+void RewardedOffer::Detach() {
+    if (!attached_) return;
+    ads().OnRewardVideoAdEarnedReward.remove(*this, &RewardedOffer::OnRewardEarned);
+    ads().OnRewardVideoAdClosed.remove(*this, &RewardedOffer::OnVideoClosed);
+    attached_ = false;
+}
+
+// A callback may close its panel: the handlers are copied out first, so nothing runs on a freed one.
+void RewardedOffer::OnRewardEarned(const AdArgs&) {
+    if (std::function<void()> grant = onReward_) grant();
+}
+
+void RewardedOffer::OnVideoClosed(const AdArgs&) {
+    Detach();
+    if (std::function<void()> closed = std::exchange(onClosed_, {})) closed();
+    onReward_ = {};
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// One rewarded-video offer, the way every offer of the game works: log the offer's start event;
+// with a video loaded, attach a reward handler and a close handler to the ad service's lists and
+// show the video; without one, ask for one to be loaded and grant nothing. The reward handler
+// grants; the close handler takes both handlers off again. Added to the panel that makes the offer,
+// so its handlers never outlive the panel, even when a video never reports its close.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/ads/ad_callback.h"
+
+namespace game {
+
+class RewardedOffer final : public eng::Component {
+    ENG_COMPONENT(RewardedOffer)
+public:
+    enum class Answer {
+        Showing,    // a video shows (or one from this offer is still out): wait for it
+        NotLoaded,  // no video was ready; one has been asked for
+    };
+
+    // Makes the offer. `onReward` runs when the video is watched to its reward (it logs its own finish
+    // event, in the order its panel needs); `onClosed` runs when the video closes, rewarded or not.
+    // While a video from this offer is out, a second request shows nothing and grants nothing.
+    Answer Request(const std::string& startEvent, std::function<void()> onReward, std::function<void()> onClosed = {});
+    bool IsVideoOut() const { return attached_; }
+
+    void onDestroy() override { Detach(); }
+
+private:
+    void OnRewardEarned(const AdArgs& args);
+    void OnVideoClosed(const AdArgs& args);
+    void Attach();
+    void Detach();
+
+    std::function<void()> onReward_;
+    std::function<void()> onClosed_;
+    bool attached_ = false;
+};
+
+}  // namespace game
