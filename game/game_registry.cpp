@@ -14,6 +14,8 @@
 #include "game/core/switch_recorder.h"
 #include "game/demo/demo_board.h"
 #include "game/demo/demo_draggable.h"
+#include "game/departments/cake/cake_panel.h"
+#include "game/departments/clothes/clothe_panel.h"
 #include "game/departments/drinks/drink_panel.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
 #include "game/effects/cloud_anim.h"
@@ -72,6 +74,8 @@ void registerGameComponents() {
     registry.add<NeedToBuyButton>();
     registry.add<ItemListNeedToBuyPanel>();
     registry.add<ChooseBigCarPanel>();
+    registry.add<ClothePanel>();
+    registry.add<CakePanel>();
     registry.add<DrinkPanel>();
     registry.add<DrinkPanelButtonTool>();
 }

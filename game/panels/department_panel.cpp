@@ -19,7 +19,6 @@ namespace game {
 namespace {
 using Sound = AudioControler::SoundEffectEnum;
 
-constexpr float kCloseAfterReportSeconds = 0.5f;
 constexpr float kFlashHalfSeconds = 0.1f;
 constexpr int kErrorFlashes = 3;
 constexpr float kRightFadeSeconds = 0.2f;
@@ -83,12 +82,12 @@ void DepartmentPanel::JudgeWrong() {
     if (eng::FadeGroup* flash = errorCg.get()) ShowWrongChoice(*flash);
 }
 
-void DepartmentPanel::JudgeRight(float reportDelay) {
+void DepartmentPanel::JudgeRight(const RightChoice& how) {
     if (isSucceed) return;
     isSucceed = true;
     eng::FadeGroup* overlay = rightCg.get();
     eng::Image* wanted = needBuyImage.get();
-    if (overlay && wanted) ShowRightChoice(*overlay, wanted->node(), nb, reportDelay);
+    if (overlay && wanted) ShowRightChoice(*overlay, wanted->node(), nb, how);
 }
 
 // ---- the shared steps
@@ -128,27 +127,29 @@ void DepartmentPanel::ShowWrongChoice(eng::FadeGroup& errorOverlay) {
     }
 }
 
-void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, float reportDelay) {
+void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how) {
     SetSuccess();
-    AudioControler::PlaySound(Sound::Chooseright, 1);
+    if (!how.soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
     eng::Handle<eng::Node> sparkle(&sparkleAt);
     eng::Handle<DepartmentPanel> self(this);
     // The report is counted from the sparkle, at the end of the overlay's fade.
-    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete([self, sparkle, index, reportDelay] {
+    auto sparkleThenReport = [self, sparkle, index, how] {
         DepartmentPanel* panel = self.get();
         if (!panel) return;
+        if (how.soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
         if (sparkle) panel->ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
-        panel->startRoutine(panel->ReportAndClose(index, reportDelay));
-    });
+        panel->startRoutine(panel->ReportAndClose(index, how));
+    };
+    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete(sparkleThenReport);
 }
 
-eng::Routine DepartmentPanel::ReportAndClose(int index, float reportDelay) {
-    if (reportDelay > 0) co_await eng::wait(reportDelay);
+eng::Routine DepartmentPanel::ReportAndClose(int index, RightChoice how) {
+    if (how.reportDelay > 0) co_await eng::wait(how.reportDelay);
     if (GameControler* ctrl = Ctrl.get())
         ctrl->OnSucceedBuyItem(NeedToBuyAt(index));
     else
         eng::log::warning(node().name() + ": no GameControler to report the bought item to");
-    co_await eng::wait(kCloseAfterReportSeconds);
+    if (how.closeAfterReport > 0) co_await eng::wait(how.closeAfterReport);
     Close();
 }
 

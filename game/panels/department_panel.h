@@ -20,6 +20,13 @@ class Node;
 
 namespace game {
 
+// How a department's purchase plays out after the right choice (the usual way by default).
+struct RightChoice {
+    float reportDelay = 0;         // after the sparkle, before the entry is reported bought
+    float closeAfterReport = 0.5f;  // after the report, before the panel closes
+    bool soundAfterFade = false;    // Chooseright when the overlay has faded in, not at once
+};
+
 class DepartmentPanel : public BasePanel {
 public:
     eng::Handle<eng::Image> needBuyImage;  // the wanted picture (required in the template)
@@ -50,10 +57,9 @@ protected:
 
     // A wrong choice: the guide counts it, ChooseError plays and the error overlay flashes.
     void JudgeWrong();
-    // The purchase: Chooseright, the success overlay and the sparkle on the wanted picture; the entry
-    // is reported bought `reportDelay` s after the sparkle and the panel closes 0.5 s later. Only the
-    // first call counts.
-    void JudgeRight(float reportDelay);
+    // The purchase: Chooseright, the success overlay and the sparkle on the wanted picture, then the
+    // report to the hub and the close, timed by `how`. Only the first call counts.
+    void JudgeRight(const RightChoice& how = {});
 
     // ---- The shared steps the two above are made of, for departments with their own overlays.
     // Index in Model::needToBuy of the first entry of `department`; -1 when the list has none.
@@ -67,9 +73,9 @@ protected:
     // three times (to 1 in 0.1 s, to 0 in 0.1 s).
     void ShowWrongChoice(eng::FadeGroup& errorOverlay);
     // Guide complete, Chooseright, `rightOverlay` to 1 in 0.2 s, then the sparkle on `sparkleAt`;
-    // `reportDelay` s after the sparkle the entry at `index` is reported bought to the hub and the
-    // panel closes 0.5 s after that.
-    void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, float reportDelay = 0);
+    // `how.reportDelay` s after the sparkle the entry at `index` is reported bought to the hub and the
+    // panel closes `how.closeAfterReport` s after that.
+    void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how = {});
 
     int nb = -1;  // index of the entry being bought in Model::needToBuy; -1 plays the default entry
     int needBuyId = 0;
@@ -77,8 +83,8 @@ protected:
 
 private:
     void FindTheEntry();
-    // Reports the entry at `index` bought after `reportDelay` s, then closes 0.5 s later.
-    eng::Routine ReportAndClose(int index, float reportDelay);
+    // Reports the entry at `index` bought after `how.reportDelay` s, then closes `how.closeAfterReport` s later.
+    eng::Routine ReportAndClose(int index, RightChoice how);
 
     GamePanel department_;
     bool isSucceed = false;  // the purchase is under way or reported: no second one

@@ -119,7 +119,7 @@ void DrinkPanel::OnTrayClick() {
 void DrinkPanel::OnTrayDrinkArrived() {
     OpenTaps();
     if (clickName == needBuyName)
-        JudgeRight(kReportDelaySeconds);
+        JudgeRight({.reportDelay = kReportDelaySeconds});
     else
         JudgeWrong();
     SetRefrigeratorState(true);

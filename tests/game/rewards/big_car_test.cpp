@@ -21,6 +21,7 @@
 #include "game/core/tool_bool.h"
 #include "game/rewards/choose_big_car_panel.h"
 #include "tests/game/ads/ad_test_support.h"
+#include "tests/game/ads/rewarded_videos.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {
@@ -30,8 +31,8 @@ using game::testing::stepUntil;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-GoogelAdMobManager& Ads() { return Singleton<GoogelAdMobManager>::Instance(); }
-LocalAdNetwork& Network() { return LocalAdNetwork::instance(); }
+using game::testing::Ads;
+using game::testing::Network;
 
 // The shop floor as the offer sees it: the hub, the list bar, the shopper's yellow cart and the
 // panel holder under the canvas, with the process-wide ad and analytics services ready.
@@ -39,16 +40,7 @@ class BigCarTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        savedSettings = Network().settings();
-        Network().settings().latencySeconds = 0.05;
-        Network().settings().videoSeconds = 0.4;
-        Network().settings().fillRate = 1;
-        MainThreadExecutor::instance().ensurePump();  // a load left over from an earlier world still lands
-        if (!Ads().isInited) Ads().InitAd();
-        ASSERT_TRUE(stepUntil(*driver, [] { return Ads().isInited; }));
-        FirebaseAnalyticsManager& analytics = Singleton<FirebaseAnalyticsManager>::Instance();
-        analytics.Init();
-        ASSERT_TRUE(stepUntil(*driver, [&] { return analytics.firebaseInitialized; }));
+        ASSERT_NO_FATAL_FAILURE(videos.start());
 
         ToolBool::ResetOnSceneLoad();
         model = makeHub()->getComponent<Model>();
@@ -69,7 +61,7 @@ protected:
         closedHandlers = Ads().OnRewardVideoAdClosed.size();
     }
     void TearDown() override {
-        Network().settings() = savedSettings;
+        videos.stop();
         ToolBool::ResetOnSceneLoad();
         CoreTest::TearDown();
     }
@@ -90,47 +82,11 @@ protected:
     bool PanelGone() const { return !panel; }
     eng::FadeGroup* Fade() { return panel->node().getComponent<eng::FadeGroup>(); }
 
-    // A video is ready to show; once shown it is watched to the end or closed halfway.
-    void VideoReady(AdOutcome shown) {
-        Network().settings().outcome = AdOutcome::Watched;
-        for (int attempt = 0; attempt < 3 && !Ads().IsRewardVideoLoaded(); ++attempt) {
-            size_t before = RewardedEvents().size();
-            Ads().LoadRewardVideo();
-            stepUntil(*driver, [&] { return Ads().IsRewardVideoLoaded() || RewardedEvents().size() > before; }, 600);
-        }
-        ASSERT_TRUE(Ads().IsRewardVideoLoaded());
-        Network().settings().outcome = shown;
-    }
-    // No video is ready, and none is on its way: a fresh load fails.
-    void NoVideoReady() {
-        Network().settings().outcome = AdOutcome::LoadFails;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            size_t before = RewardedEvents().size();
-            Ads().LoadRewardVideo();
-            stepUntil(*driver, [&] { return RewardedEvents().size() > before; }, 600);
-            if (!Ads().IsRewardVideoLoaded() && RewardedEvents().back() == "failed_to_load") return;
-        }
-        FAIL() << "a rewarded video is still ready";
-    }
-    // The rewarded video's events in this world, oldest first ("loaded", "closed", ...).
-    std::vector<std::string> RewardedEvents() const {
-        std::vector<std::string> seen;
-        for (const auto& e : driver->events().ofType("ad"))
-            if (e["format"] == "rewarded") seen.push_back(e["event"].get<std::string>());
-        return seen;
-    }
-    std::vector<std::string> OfferEvents() const {
-        std::vector<std::string> names;
-        for (const auto& e : driver->events().ofType("analytics")) {
-            std::string name = e["name"].get<std::string>();
-            if (name.find("bigcar") != std::string::npos) names.push_back(name);
-        }
-        return names;
-    }
-    bool HandlersBackToBefore() const {
-        return Ads().OnRewardVideoAdEarnedReward.size() == rewardHandlers &&
-               Ads().OnRewardVideoAdClosed.size() == closedHandlers;
-    }
+    void VideoReady(AdOutcome shown) { videos.videoReady(shown); }
+    void NoVideoReady() { videos.noVideoReady(); }
+    std::vector<std::string> RewardedEvents() const { return videos.rewardedEvents(); }
+    std::vector<std::string> OfferEvents() const { return videos.analyticsWith("bigcar"); }
+    bool HandlersBackToBefore() const { return videos.handlersBackToBefore(); }
     std::string SpriteOf(eng::Node* node) const {
         const eng::Image* image = node->getComponent<eng::Image>();
         return image && image->sprite ? image->sprite->resourcePath() : "";
@@ -139,7 +95,7 @@ protected:
         return bar && eng::tween::isTweening(bar->child(2)) && eng::tween::isTweening(bar->child(3));
     }
 
-    AdSettings savedSettings;
+    game::testing::RewardedVideos videos{driver};
     Model* model = nullptr;
     eng::Node* bar = nullptr;
     eng::Node* car = nullptr;

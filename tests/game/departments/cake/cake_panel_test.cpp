@@ -1,0 +1,140 @@
+// The bakery: five steps of free options build a cake without a video, each step's row and tray
+// timing, a video-unlocked option, the tapped options disabled, and the box and ribbon kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/departments/cake/cake_panel.h"
+#include "tests/game/ads/rewarded_videos.h"
+#include "tests/game/panels/department_fixture.h"
+
+namespace game::test {
+namespace {
+
+using game::AdOutcome;
+
+class CakePanelTest : public DepartmentTest {
+protected:
+    void SetUp() override {
+        DepartmentTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(videos.start());
+        ASSERT_NO_FATAL_FAILURE(openDepartment(
+            GamePanel::CakePanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::CakePanel, 0, {}, false}}));
+    }
+    void TearDown() override {
+        videos.stop();
+        DepartmentTest::TearDown();
+    }
+    CakePanel* panel() { return DepartmentTest::panel<CakePanel>(); }
+    eng::Node* row(int r) { return root->find("Tray/Row" + std::to_string(r)); }
+    float trayX() { return root->find("Tray")->localPosition().x; }
+    eng::Button* option(const std::string& path) { return root->find("Tray/" + path)->getComponent<eng::Button>(); }
+    // Taps `name` of row `r` and waits for the step to end: the option placed, the tray back.
+    void build(int r, const std::string& name, float stepSeconds) {
+        ASSERT_TRUE(row(r)->activeSelf()) << r;
+        ASSERT_TRUE(driver->tap(name));
+        driver->advance(stepSeconds);
+    }
+
+    game::testing::RewardedVideos videos{driver};
+};
+
+TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndRibbon) {
+    EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")).rfind("Sprites/Cakes/Cake", 0), 0u);
+    EXPECT_FLOAT_EQ(trayX(), CakePanel::kTrayInX);
+
+    // The bottom: 1 s over to the table, 0.35 s into place, then the tray out and back with row 1.
+    ASSERT_TRUE(driver->tap("Bottom3"));
+    EXPECT_FALSE(ToolBool::isCakeCanClick);
+    EXPECT_FALSE(option("Row0/Bottom3")->interactable);
+    driver->advance(1.4f);
+    ASSERT_NE(root->find("Table/Bottom3"), nullptr) << "on the table";
+    EXPECT_TRUE(ToolBool::isCakeCanClick) << "taps open as the tray starts out";
+    EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+    EXPECT_TRUE(row(0)->activeSelf());
+    driver->advance(0.7f);  // the tray nearly out, still with its row
+    EXPECT_GT(trayX(), CakePanel::kTrayOutX - 15);
+    EXPECT_TRUE(row(0)->activeSelf());
+    driver->advance(0.1f);  // out: the rows change hands
+    EXPECT_FALSE(row(0)->activeSelf());
+    EXPECT_TRUE(row(1)->activeSelf());
+    EXPECT_LT(trayX(), CakePanel::kTrayOutX);
+    driver->advance(0.85f);
+    EXPECT_FLOAT_EQ(trayX(), CakePanel::kTrayInX);
+
+    ASSERT_NO_FATAL_FAILURE(build(1, "Outside2", 3.1f));
+    EXPECT_EQ(root->find("Table/Bottom3"), nullptr) << "the outside covers the bottom";
+    ASSERT_NO_FATAL_FAILURE(build(2, "Top1", 3.1f));
+    EXPECT_NE(root->find("Table/CakeUp/Top1"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(build(3, "Box2", 3.2f));
+    EXPECT_EQ(root->find("Table/CakeUp/Top1"), nullptr);
+    EXPECT_EQ(root->find("Table/Outside2"), nullptr);
+    ASSERT_EQ(root->find("Table")->child(2), root->find("Table/Box2"));
+
+    // The ribbon: the puff at 0.2 s, the bow on the lid and the cheer at 0.7 s, the report at 0.9 s
+    // after the overlay's fade, the close at 1.4 s.
+    ASSERT_TRUE(row(4)->activeSelf());
+    size_t cheersBefore = heardAt("Chooseright").size();
+    ASSERT_TRUE(driver->tap("Ribbon1"));
+    double tapped = world().clock().time();
+    auto at = [&](double t) { driver->advance(static_cast<float>(tapped + t - world().clock().time())); };
+    at(0.65);
+    EXPECT_FALSE(root->find("Table/BoxUp/Ribbon1")->activeSelf());
+    at(0.75);
+    EXPECT_TRUE(root->find("Table/BoxUp/Ribbon1")->activeSelf());
+    EXPECT_EQ(heardAt("Chooseright").size(), cheersBefore + 1);
+    EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
+    at(0.95);
+    EXPECT_EQ(heardAt("Chooseright").size(), cheersBefore + 2) << "the second when the overlay has faded in";
+    EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
+    EXPECT_EQ(model->cakeBoxId, 2);
+    EXPECT_EQ(model->cakeDaiId, 1);
+    EXPECT_TRUE(root);
+    at(1.45);
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(videos.analyticsWith("cake").empty());
+}
+
+TEST_F(CakePanelTest, APaidOptionIsPlacedOnlyAfterAWatchedVideo) {
+    ASSERT_NO_FATAL_FAILURE(videos.noVideoReady());
+    ASSERT_TRUE(driver->tap("Bottom1"));
+    driver->step();
+    EXPECT_TRUE(ToolBool::isCakeCanClick);
+    EXPECT_FALSE(option("Row0/Bottom1")->interactable) << "stays disabled when no video was loaded";
+    EXPECT_NE(root->find("Tray/Row0/Bottom1"), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Closed));
+    ASSERT_TRUE(driver->tap("Bottom2"));
+    ASSERT_TRUE(videos.untilVideoClosed());
+    driver->step();
+    EXPECT_TRUE(option("Row0/Bottom2")->interactable) << "a closed video gives the option back";
+    EXPECT_NE(root->find("Tray/Row0/Bottom2"), nullptr);
+    EXPECT_TRUE(videos.handlersBackToBefore());
+
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+    ASSERT_TRUE(driver->tap("Bottom2"));
+    ASSERT_TRUE(videos.untilVideoClosed());
+    driver->advance(1.5f);
+    EXPECT_NE(root->find("Table/Bottom2"), nullptr);
+    EXPECT_TRUE(row(0)->activeSelf() || row(1)->activeSelf());
+    EXPECT_EQ(videos.analyticsWith("cake"),
+              (std::vector<std::string>{"showrewardad_cakead", "showrewardad_cakead", "showrewardad_cakead", "finish_cakead"}));
+    EXPECT_TRUE(videos.handlersBackToBefore());
+}
+
+TEST_F(CakePanelTest, ATapWhileAStepRunsIsIgnoredButItsOptionIsDisabled) {
+    ASSERT_TRUE(driver->tap("Bottom0"));
+    driver->advance(0.3f);
+    ASSERT_TRUE(driver->tap("Bottom3"));  // the bottom is still on its way
+    driver->advance(1.2f);
+    EXPECT_FALSE(option("Row0/Bottom3")->interactable);
+    EXPECT_NE(root->find("Tray/Row0/Bottom3"), nullptr) << "not placed";
+    EXPECT_NE(root->find("Table/Bottom0"), nullptr);
+    EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::test
