@@ -11,6 +11,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/recording_backend.h"
+#include "engine/render/capture.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/resources/template.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -87,6 +90,14 @@ protected:
         for (const eng::RecordedVoice& voice : heard().voices())
             if (voice.clip == "AudioAsstes/" + sound) times.push_back(voice.time);
         return times;
+    }
+    // Draws the current frame into `target` and keeps it as FOLDER/NAME.png under the test temporary
+    // folder, so what a department looks like can be opened and looked at.
+    void capture(eng::OffscreenTarget& target, const std::string& folderAndName) {
+        eng::SceneRenderer renderer(target.renderer());
+        renderer.draw(world());
+        std::string path = ::testing::TempDir() + folderAndName + ".png";
+        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
     }
     // Guide hands pressing now; the guide makes them under the panel's root.
     size_t hands() const {

@@ -114,7 +114,7 @@ TEST_F(DepartmentStepsTest, ARightChoiceSparklesReportsAndClosesInOrder) {
         double start = world().clock().time();
         auto advanceTo = [&](double seconds) { driver->advance(static_cast<float>(start + seconds - world().clock().time())); };
 
-        panel->ShowRightChoice(right, *sparkleAt, 1, reportDelay);
+        panel->ShowRightChoice(right, *sparkleAt, 1, {.reportDelay = reportDelay});
         ASSERT_EQ(heard().voices().size(), voicesBefore + 1);
         EXPECT_EQ(heard().voices().back().clip, "AudioAsstes/Chooseright");
         EXPECT_TRUE(panel->guide()->isCompleteGame());

@@ -21,13 +21,6 @@ using eng::test::Rgb;
 
 class DrinkPanelCaptureTest : public DrinkPanelTest {
 protected:
-    // Draws the current frame, keeps it as drinks/NAME.png and keeps the target for pixel reads.
-    void capture(eng::OffscreenTarget& target, const std::string& name) {
-        eng::SceneRenderer renderer(target.renderer());
-        renderer.draw(world());
-        std::string path = ::testing::TempDir() + "drinks/" + name + ".png";
-        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-    }
     // The colour drawn at the centre of `node`.
     Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node) {
         eng::ScreenPoint at = driver->screenPositionOf(node);
@@ -52,19 +45,19 @@ TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesIn
         ASSERT_NE(target.renderer(), nullptr);
         ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe));
         driver->advance(1.0f);  // past the wanted picture's pulse
-        capture(target, std::string(c.name) + "-open");
+        capture(target, std::string("drinks/") + c.name + "-open");
         EXPECT_TRUE(isColaRed(pixelAt(target, *shelfDrink("KeLe"))));
 
         ASSERT_TRUE(driver->tap("Milk"));
         driver->advance(1.3f);  // shut, the copy of the milk half way down
-        capture(target, std::string(c.name) + "-closed");
+        capture(target, std::string("drinks/") + c.name + "-closed");
         EXPECT_TRUE(isFrosted(pixelAt(target, *shelfDrink("KeLe"))));
 
         driver->advance(0.8f);
         ASSERT_NO_FATAL_FAILURE(sendUp());  // judged wrong: the fridge shuts again
         ASSERT_TRUE(driver->tap("KeLe"));
         driver->advance(2.1f);
-        capture(target, std::string(c.name) + "-tray");
+        capture(target, std::string("drinks/") + c.name + "-tray");
         EXPECT_TRUE(isColaRed(pixelAt(target, *lying())));
     }
 }
