@@ -134,5 +134,34 @@ TEST_F(PrefsCrashTest, KillAtEveryStepOfStartUpLosesNoSavedValue) {
     }
 }
 
+// Values written together (the install id's four parts) are all there after a kill, or none.
+TEST_F(PrefsCrashTest, ValuesWrittenTogetherSurviveAKillAllOrNone) {
+    const PrefsValues together{{"part.0", 1}, {"part.1", 2}, {"part.2", 3}, {"part.3", 4}};
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed before step " + std::to_string(k));
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        { Prefs prefs(dbPath()); }
+        pid_t child = ::fork();
+        if (child == 0) {
+            Prefs prefs(dbPath());
+            testHookKillBeforePrefsStep(k);
+            prefs.setInts(together);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        Prefs prefs(dbPath());
+        int found = 0;
+        for (const auto& [key, value] : together) found += prefs.getInt(key, -1) == value;
+        EXPECT_TRUE(found == 0 || found == 4) << found << " of 4 parts";
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(found, 4);
+            ASSERT_GE(k, 3);
+            break;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace eng::prefs_test
