@@ -1,7 +1,7 @@
 // A seeded mutation fuzzer for readers of outside input. Each case takes a file of a
 // checked-in corpus and applies a few random edits (flip a bit, drop, repeat or insert
 // a span, splice in part of another corpus file, put in a byte or a number that tends
-// to break readers), then hands the text to the reader under test. The number of cases
+// to break readers, or put one in place of a number), then hands the text to the reader under test. The number of cases
 // is fixed (FUZZ_CASES multiplies it), so a run is bounded and the same every time.
 #pragma once
 
@@ -53,7 +53,7 @@ private:
             "0", "-0", "0.5", "1e-45", "[", "]", "{", "}", ",", ":", "null", "true", "x",
         };
         size_t at = below(text.size() + 1);
-        switch (below(6)) {
+        switch (below(7)) {
             case 0:
                 if (!text.empty()) text[below(text.size())] ^= static_cast<char>(1u << below(8));
                 break;
@@ -68,6 +68,14 @@ private:
                 const std::string& other = corpus_[below(corpus_.size())];
                 size_t from = below(other.size() + 1);
                 text.insert(at, other.substr(from, below(80) + 1));
+                break;
+            }
+            case 5: {  // replace the next number with an awkward token
+                size_t start = text.find_first_of("0123456789", at);
+                if (start == std::string::npos) break;
+                size_t end = text.find_first_not_of("0123456789.eE+-", start);
+                text.replace(start, end == std::string::npos ? std::string::npos : end - start,
+                             kTokens[below(std::size(kTokens))]);
                 break;
             }
             default: text.resize(at); break;  // cut short
