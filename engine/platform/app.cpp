@@ -221,8 +221,13 @@ Uint32 windowFlagsForRenderer() {
 int runWindowed(World& world, const AppOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlagsForRenderer();
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Supermarket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, flags);
+    auto open = [&o](Uint32 windowFlags) {
+        return SDL_CreateWindow("Supermarket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                windowFlags);
+    };
+    SDL_Window* window = open(flags);
+    // Without OpenGL (a driver that has none) the software renderer still draws.
+    if (!window && (flags & SDL_WINDOW_OPENGL)) window = open(flags & ~SDL_WINDOW_OPENGL);
     if (!window) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return 1;

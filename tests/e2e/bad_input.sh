@@ -33,6 +33,7 @@ cases=(
   "2|no active node 'Pl|--script $(script bytes.txt 'wait 0.1\ntap Pl\xff\xfeay\n')"
   "2|back.jsonl:3: frame 4 does not come after frame 9|--replay $(script back.jsonl "$header"'{"f": 9, "dt": 0.1}\n{"f": 4, "dt": 0.1}\n')"
   "2|jump.jsonl:2: frame 999999999 jumps more than|--replay $(script jump.jsonl "$header"'{"f": 999999999, "dt": 0.1}\n')"
+  "2|utf.jsonl:2: |--events $dir/events.jsonl --replay $(script utf.jsonl "$header"'{"f": 1, "dt": 0.1, "in": [["\xff", 0, 0]]}\n')"
   "2|size.jsonl:1: the width is not from 1 to 8192|--replay $(script size.jsonl '{"seed": 1, "size": [99999, 480]}\n')"
   "0|--ads: \"fill=nan\" is not a valid setting|--seconds 0.1 --ads fill=nan,seed=1e300"
   "0|--ads: \"seed=1e300\" is not a valid setting|--seconds 0.1 --ads fill=nan,seed=1e300"

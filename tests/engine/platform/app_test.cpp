@@ -1,4 +1,5 @@
 // The headless app loop: scripts, event streams, recording and replay.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,6 +148,21 @@ TEST_F(AppTest, ASceneThatCannotBeBuiltEndsAHeadlessRunWithAnError) {
     o.fallbackScene = 0;  // a window would go back here; a headless run ends
     EXPECT_EQ(runApp(world, o), 1);
     EXPECT_LT(world.clock().time(), 0.5);
+}
+
+// SDL's dummy video driver gives a window without a screen, so the windowed loop runs here too.
+TEST_F(AppTest, AWindowGoesBackToTheFallbackSceneWhenASceneCannotBeBuilt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    World world;
+    world.setSceneBuilder([](World& w, int index) { return index == 1 && loadSceneFile(w, "Scenes/AppBoard"); });
+    world.loadSceneNow(2);
+    AppOptions o;
+    o.fallbackScene = 1;
+    o.script = write("windowed.txt", "wait 0.1\ntap Play\n");
+    EXPECT_EQ(runApp(world, o), 0);
+    EXPECT_EQ(world.sceneIndex(), 1);
+    EXPECT_TRUE(world.sceneBuilt());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
