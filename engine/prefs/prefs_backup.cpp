@@ -1,12 +1,13 @@
 // Backup text format: escaping keys, writing every value, and strict reading that refuses damage.
 #include "engine/prefs/prefs_backup.h"
 
-#include <charconv>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/base/number_text.h"
 #include "engine/prefs/atomic_file.h"
 
 namespace eng {
@@ -28,10 +29,7 @@ bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 // The whole text as an integer of type T, or nothing (no sign tricks, spaces or trailing bytes).
 template <typename T>
 std::optional<T> parseWhole(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return parseNumber(text, NumberRange<T>{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()});
 }
 
 PrefsBackupRead damaged(std::string problem) {
