@@ -2,15 +2,18 @@
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
 //               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
 //               [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N]
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/automation/input_limits.h"
 #include "engine/automation/input_recording.h"
 #include "engine/prefs/prefs.h"
 #include "engine/platform/app.h"
@@ -29,7 +32,31 @@ void usage() {
                  "                   [--scene N]\n";
 }
 
-bool parseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+// Every numeric option is read whole and checked against its range before use.
+constexpr eng::NumberRange<uint32_t> kSeedRange{0, UINT32_MAX};
+constexpr eng::NumberRange<float> kSecondsRange{0.0f, 1e9f};
+constexpr eng::NumberRange<int> kSceneRange{0, static_cast<int>(std::size(game::kScenePaths)) - 1};
+
+// "WxH", each side in kScreenSideRange (a larger surface is refused before it is allocated).
+bool parseSize(std::string_view text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto width = eng::parseNumber(text.substr(0, x), eng::kScreenSideRange);
+    auto height = eng::parseNumber(text.substr(x + 1), eng::kScreenSideRange);
+    if (!width || !height) return false;
+    w = *width;
+    h = *height;
+    return true;
+}
+
+// Reads `text` into `out` when it is a number in `range`; else says what was wanted.
+template <typename T>
+bool readOption(const char* option, std::string_view text, eng::NumberRange<T> range, T& out) {
+    auto value = eng::parseNumber(text, range);
+    if (value) out = *value;
+    else std::cerr << "supermarket: " << option << " \"" << text << "\" is not a number " << range.text() << "\n";
+    return value.has_value();
+}
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -48,12 +75,16 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
+        bool ok = true;
         if (a == "--headless") options.headless = true;
         else if (a == "--fullscreen") options.fullscreen = true;
-        else if (a == "--seed" && (v = next())) options.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+        else if (a == "--seed" && (v = next())) ok = readOption("--seed", v, kSeedRange, options.seed);
         else if (a == "--size" && (v = next())) {
-            if (!parseSize(v, options.width, options.height)) { usage(); return 2; }
-        } else if (a == "--seconds" && (v = next())) options.seconds = std::strtof(v, nullptr);
+            ok = parseSize(v, options.width, options.height);
+            if (!ok)
+                std::cerr << "supermarket: --size \"" << v << "\" is not WxH with each side "
+                          << eng::kScreenSideRange.text() << "\n";
+        } else if (a == "--seconds" && (v = next())) ok = readOption("--seconds", v, kSecondsRange, options.seconds);
         else if (a == "--script" && (v = next())) options.script = v;
         else if (a == "--events" && (v = next())) options.events = v;
         else if (a == "--record" && (v = next())) options.record = v;
@@ -61,8 +92,12 @@ int main(int argc, char** argv) {
         else if (a == "--assets" && (v = next())) assets = v;
         else if (a == "--out" && (v = next())) options.outDir = v;
         else if (a == "--ads" && (v = next())) adFlags = v;
-        else if (a == "--scene" && (v = next())) firstScene = std::atoi(v);
-        else { usage(); return 2; }
+        else if (a == "--scene" && (v = next())) ok = readOption("--scene", v, kSceneRange, firstScene);
+        else ok = false;
+        if (!ok) {
+            usage();
+            return 2;
+        }
     }
     if (!options.headless && !hasDisplay()) {
         std::cerr << "no display found: running headless\n";
@@ -82,6 +117,7 @@ int main(int argc, char** argv) {
         game::registerGameComponents();
         eng::World world;
         game::installScenes(world);
+        options.fallbackScene = 1;  // a window goes back to the title when a scene cannot be built
         if (!options.replay.empty()) {
             // A replay runs with the recorded seed and screen.
             std::string error;

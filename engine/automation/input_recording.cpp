@@ -3,6 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/json_text.h"
+#include "engine/base/text_file.h"
+
 namespace eng {
 namespace {
 
@@ -25,7 +33,7 @@ std::optional<PointerEvent::Kind> kindFrom(const std::string& s) {
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& file, uint32_t seed, int width, int height) : out_(file) {
-    if (out_) out_ << nlohmann::json{{"seed", seed}, {"size", {width, height}}}.dump() << "\n";
+    if (out_) out_ << jsonText(nlohmann::json{{"seed", seed}, {"size", {width, height}}}) << "\n";
 }
 
 void InputRecorder::endFrame(long frame, float dt) {
@@ -37,45 +45,102 @@ void InputRecorder::endFrame(long frame, float dt) {
         for (auto& e : pending_) events.push_back({kindName(e.kind), e.screen.x, e.screen.y});
         line["in"] = std::move(events);
     }
-    out_ << line.dump() << "\n";
+    out_ << jsonText(line) << "\n";
     out_.flush();
     pending_.clear();
     lastDt_ = dt;
 }
 
 std::optional<InputReplay> InputReplay::load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot be opened";
-        return std::nullopt;
-    }
+    auto text = readTextFile(file, error);
+    if (!text) return std::nullopt;
+    return parse(*text, file, error);
+}
+
+namespace {
+
+using nlohmann::json;
+
+// Why a line of a recording is refused; caught with its line number.
+struct BadLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <typename T>
+T wholeNumber(const json& value, NumberRange<T> range, const char* what) {
+    if (!value.is_number_integer()) throw BadLine(std::string(what) + " is not a whole number");
+    bool fits = value.is_number_unsigned()
+                    ? value.get<uint64_t>() <= static_cast<uint64_t>(range.max)
+                    : value.get<int64_t>() >= static_cast<int64_t>(range.min) &&
+                          value.get<int64_t>() <= static_cast<int64_t>(range.max);
+    if (!fits || !range.holds(value.get<T>())) throw BadLine(std::string(what) + " is not " + range.text());
+    return value.get<T>();
+}
+
+float finiteNumber(const json& value, NumberRange<float> range, const char* what) {
+    if (!value.is_number() || !finiteIn(value.get<double>(), NumberRange<double>{range.min, range.max}))
+        throw BadLine(std::string(what) + " is not a number " + range.text());
+    return value.get<float>();
+}
+
+}  // namespace
+
+std::optional<InputReplay> InputReplay::parse(std::string_view text, const std::string& file, std::string& error) {
     InputReplay replay;
-    std::string text;
     int lineNo = 0;
+    bool header = true;
     try {
-        while (std::getline(in, text)) {
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view raw = text.substr(start, end - start);
+            start = end + 1;
             ++lineNo;
-            if (text.empty()) continue;
-            auto line = nlohmann::json::parse(text);
-            if (lineNo == 1) {
-                replay.seed_ = line.at("seed").get<uint32_t>();
-                replay.width_ = line.at("size").at(0).get<int>();
-                replay.height_ = line.at("size").at(1).get<int>();
+            if (raw.empty()) continue;
+            json line = json::parse(raw);
+            if (!line.is_object()) throw BadLine("a line is not an object");
+            if (std::exchange(header, false)) {
+                replay.readHeader(line);
                 continue;
             }
-            Frame f{line.at("f").get<long>(), line.at("dt").get<float>(), {}};
-            for (auto& e : line.value("in", nlohmann::json::array())) {
-                auto kind = kindFrom(e.at(0).get<std::string>());
-                if (!kind) throw std::runtime_error("unknown input kind");
-                f.events.push_back({*kind, {e.at(1).get<float>(), e.at(2).get<float>()}});
-            }
-            replay.frames_.push_back(std::move(f));
+            replay.readFrame(line);
         }
     } catch (const std::exception& ex) {
         error = file + ":" + std::to_string(lineNo) + ": " + ex.what();
         return std::nullopt;
     }
     return replay;
+}
+
+void InputReplay::readHeader(const nlohmann::json& line) {
+    seed_ = wholeNumber(line.at("seed"), NumberRange<uint32_t>{0, UINT32_MAX}, "the seed");
+    const json& size = line.at("size");
+    if (!size.is_array() || size.size() != 2) throw BadLine("the size is not [width, height]");
+    width_ = wholeNumber(size[0], kScreenSideRange, "the width");
+    height_ = wholeNumber(size[1], kScreenSideRange, "the height");
+}
+
+// Frames run forwards, each at most kMaxFrameGap after the one before, so a replay
+// always ends and feeds every frame it holds.
+void InputReplay::readFrame(const nlohmann::json& line) {
+    long previous = frames_.empty() ? -1 : frames_.back().frame;
+    long frame = wholeNumber(line.at("f"), NumberRange<long>{0, LONG_MAX}, "the frame number");
+    if (frame <= previous) throw BadLine("frame " + std::to_string(frame) + " does not come after frame " +
+                                         std::to_string(previous));
+    if (frame - std::max(previous, 0L) > kMaxFrameGap)
+        throw BadLine("frame " + std::to_string(frame) + " jumps more than " + std::to_string(kMaxFrameGap) +
+                      " frames past the one before");
+    Frame f{frame, finiteNumber(line.at("dt"), kFrameTimeRange, "the frame time"), {}};
+    const json& inputs = line.value("in", json::array());
+    if (!inputs.is_array()) throw BadLine("\"in\" is not a list");
+    for (const json& e : inputs) {
+        if (!e.is_array() || e.size() != 3 || !e[0].is_string()) throw BadLine("an input is not [kind, x, y]");
+        auto kind = kindFrom(e[0].get<std::string>());
+        if (!kind) throw BadLine("unknown input kind");
+        f.events.push_back({*kind, {finiteNumber(e[1], kPointerRange, "an input's x"),
+                                    finiteNumber(e[2], kPointerRange, "an input's y")}});
+    }
+    frames_.push_back(std::move(f));
 }
 
 float InputReplay::feed(long frame, Pointer& pointer) {

@@ -2,7 +2,9 @@
 // {"seed": N, "size": [w, h]} and then one line per frame that had input or a
 // different frame time: {"f": frame, "dt": seconds, "in": [["down", x, y], ...]}.
 // Replaying feeds the same events before the same frames with the same frame
-// times, so with the same seed the run is the same.
+// times, so with the same seed the run is the same. A recording is checked whole
+// before it plays: a header in range, frames that run forwards without jumping
+// more than kMaxFrameGap, finite frame times and positions; else its line is named.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/automation/input_limits.h"
 #include "engine/input/pointer.h"
 
 namespace eng {
@@ -37,8 +42,10 @@ public:
         float dt = 0;
         std::vector<PointerEvent> events;
     };
-    // Reads a recording; nullopt and `error` when it cannot be read.
+    // Reads a recording; nullopt and `error` ("FILE:LINE: why") when it cannot be read or is refused.
     static std::optional<InputReplay> load(const std::string& file, std::string& error);
+    // The same from the recording's text; `file` names it in errors.
+    static std::optional<InputReplay> parse(std::string_view text, const std::string& file, std::string& error);
     uint32_t seed() const { return seed_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,6 +54,9 @@ public:
     bool finished(long frame) const { return frames_.empty() || frame > frames_.back().frame; }
 
 private:
+    void readHeader(const nlohmann::json& line);
+    void readFrame(const nlohmann::json& line);
+
     std::vector<Frame> frames_;
     size_t next_ = 0;
     float dt_ = 1.0f / 60.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/automation/input_limits.h"
 #include "engine/base/log.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/world.h"
@@ -12,7 +13,18 @@
 namespace eng {
 namespace {
 
-bool readFloat(std::istringstream& in, float& out) { return static_cast<bool>(in >> out); }
+// Script numbers: times in seconds, positions and moves in screen pixels.
+constexpr NumberRange<float> kWaitRange{0.0f, 1e6f};
+constexpr NumberRange<float> kDragSecondsRange{0.0f, 3600.0f};
+
+// Reads the next word as a number in `range`; false for a missing word or a bad number.
+bool readFloat(std::istringstream& in, float& out, NumberRange<float> range = kPointerRange) {
+    std::string word;
+    if (!(in >> word)) return false;
+    auto value = parseNumber(word, range);
+    if (value) out = *value;
+    return value.has_value();
+}
 
 }  // namespace
 
@@ -35,18 +47,20 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
         ScriptCommand c{ScriptCommand::Kind::Quit, {}, {}, 0, lineNo};
         if (word == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (!readFloat(in, c.seconds) || c.seconds < 0) return bad("wait needs SECONDS >= 0");
+            if (!readFloat(in, c.seconds, kWaitRange)) return bad("wait needs SECONDS " + kWaitRange.text());
         } else if (word == "tap") {
             c.kind = ScriptCommand::Kind::Tap;
             if (!(in >> c.target)) return bad("tap needs a NODE");
         } else if (word == "tap-at") {
             c.kind = ScriptCommand::Kind::TapAt;
-            if (!readFloat(in, c.point.x) || !readFloat(in, c.point.y)) return bad("tap-at needs X Y");
+            if (!readFloat(in, c.point.x) || !readFloat(in, c.point.y))
+                return bad("tap-at needs X Y, each " + kPointerRange.text());
         } else if (word == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             if (!(in >> c.target) || !readFloat(in, c.point.x) || !readFloat(in, c.point.y) ||
-                !readFloat(in, c.seconds))
-                return bad("drag needs NODE DX DY SECONDS");
+                !readFloat(in, c.seconds, kDragSecondsRange))
+                return bad("drag needs NODE DX DY SECONDS (DX DY " + kPointerRange.text() + ", SECONDS " +
+                           kDragSecondsRange.text() + ")");
         } else if (word == "capture" || word == "dump") {
             c.kind = word == "capture" ? ScriptCommand::Kind::Capture : ScriptCommand::Kind::Dump;
             if (!(in >> c.target)) return bad(word + " needs a FILE");

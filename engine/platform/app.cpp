@@ -15,7 +15,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/open_backend.h"
 #include "engine/automation/script.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
+#include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/capture.h"
@@ -43,6 +45,7 @@ struct Session {
     std::unique_ptr<InputRecorder> recorder;
     std::ofstream events;
     long frame = 0;
+    bool sceneFailed = false;
 };
 
 bool writeDump(World& world, const std::string& file) {
@@ -51,7 +54,7 @@ bool writeDump(World& world, const std::string& file) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::ofstream out(file);
     if (!out) return false;
-    out << dumpWorld(world).dump(2) << "\n";
+    out << jsonText(dumpWorld(world), 2) << "\n";
     return static_cast<bool>(out);
 }
 
@@ -65,21 +68,20 @@ bool prepare(Session& s, SceneRenderer& renderer) {
             return false;
         }
         // What happened before the loop (the first scene's load) goes first.
-        for (const auto& e : s.world.events().events()) s.events << e.dump() << "\n";
-        s.world.events().setListener([&s](const nlohmann::json& e) { s.events << e.dump() << "\n" << std::flush; });
+        for (const auto& e : s.world.events().events()) s.events << jsonText(e) << "\n";
+        s.world.events().setListener([&s](const nlohmann::json& e) { s.events << jsonText(e) << "\n" << std::flush; });
     }
     // A long session streams its events to the file (if any) instead of keeping them all.
     s.world.events().setKeep(false);
     s.world.events().clear();
     if (!o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            log::error("cannot read the script " + o.script);
+        std::string error;
+        auto text = readTextFile(o.script, error);
+        if (!text) {
+            log::error("cannot read the script " + error);
             return false;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string error;
-        auto commands = parseScript(text, o.script, error);
+        auto commands = parseScript(*text, o.script, error);
         if (!commands) {
             log::error(error);
             return false;
@@ -112,8 +114,24 @@ bool prepare(Session& s, SceneRenderer& renderer) {
     return true;
 }
 
+// A scene that could not be built ends a headless run; a window goes back to the fallback scene.
+// Returns false when the run should end.
+bool recoverFromUnbuiltScene(Session& s) {
+    int failed = s.world.sceneIndex();
+    int fallback = s.options.fallbackScene;
+    if (s.options.headless || fallback < 0 || fallback == failed) {
+        log::error("scene " + std::to_string(failed) + " could not be built; the run ends");
+        s.sceneFailed = true;
+        return false;
+    }
+    log::warning("scene " + std::to_string(failed) + " could not be built; back to scene " + std::to_string(fallback));
+    s.world.loadSceneNow(fallback);
+    return s.world.sceneBuilt() || recoverFromUnbuiltScene(s);
+}
+
 // One frame of game: automation input, the world's frame. Returns false when the run should end.
 bool stepGame(Session& s, float dt) {
+    if (!s.world.sceneBuilt() && !recoverFromUnbuiltScene(s)) return false;
     if (s.script) s.script->update(s.world);
     if (s.replay) dt = s.replay->feed(s.frame, s.world.pointer());
     if (s.recorder) s.recorder->endFrame(s.frame, dt);
@@ -129,6 +147,7 @@ int finish(Session& s) {
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
+    if (s.sceneFailed) return 1;
     return s.script && s.script->failed() ? 2 : 0;
 }
 
@@ -137,7 +156,7 @@ int runHeadless(World& world, const AppOptions& o) {
     world.camera().setScreenSize(o.width, o.height);
     SceneRenderer renderer(target.renderer());
     renderer.setClearColor(kBackground);
-    Session s{world, o, {}, {}, {}, {}, 0};
+    Session s{world, o, {}, {}, {}, {}, 0, false};
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
     double limit = o.seconds >= 0 ? o.seconds : (o.script.empty() && o.replay.empty() ? 10.0 : 1e9);
@@ -202,8 +221,13 @@ Uint32 windowFlagsForRenderer() {
 int runWindowed(World& world, const AppOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlagsForRenderer();
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Supermarket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, flags);
+    auto open = [&o](Uint32 windowFlags) {
+        return SDL_CreateWindow("Supermarket", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                windowFlags);
+    };
+    SDL_Window* window = open(flags);
+    // Without OpenGL (a driver that has none) the software renderer still draws.
+    if (!window && (flags & SDL_WINDOW_OPENGL)) window = open(flags & ~SDL_WINDOW_OPENGL);
     if (!window) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return 1;
@@ -225,7 +249,7 @@ int runWindowed(World& world, const AppOptions& o) {
     {
         SceneRenderer renderer(sdl);
         renderer.setClearColor(kBackground);
-        Session s{world, o, {}, {}, {}, {}, 0};
+        Session s{world, o, {}, {}, {}, {}, 0, false};
         if (!prepare(s, renderer)) code = 2;
         bool visible = true, paused = false, running = code == 0, firstFrame = true;
         Uint64 last = SDL_GetPerformanceCounter();

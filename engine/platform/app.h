@@ -25,12 +25,16 @@ struct AppOptions {
     std::string record;         // input recording file
     std::string replay;         // input recording to replay
     std::string outDir = "out"; // where a headless run without a script writes its last frame
+    // The scene a window goes back to when a scene cannot be built (-1: none). Headless
+    // runs end instead, with exit code 1, so a broken scene never passes as an empty run.
+    int fallbackScene = -1;
     // When the process started, for the time-to-first-frame log line.
     std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };
 
 // Runs frames until the window closes, the script ends, or a signal arrives.
-// Returns the process exit code (non-zero when a script command failed).
+// Returns the process exit code: 2 when a script command failed or a script, replay,
+// recording or event file is unusable, 1 when a scene could not be built, else 0.
 int runApp(World& world, const AppOptions& options);
 
 }  // namespace eng

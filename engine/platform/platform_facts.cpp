@@ -56,12 +56,18 @@ std::string prefFolder() {
     return database.empty() ? std::string() : database.parent_path().string() + "/";
 }
 
+// Kept as four 32-bit values under "installId.0" to "installId.3", written in one step.
+// A store holding only some of them (cut short by an older build) gets the missing
+// parts made and written together at the next start.
 std::string installId() {
     Prefs& prefs = Prefs::shared();
-    if (!prefs.hasKey("installId.0")) {
-        std::random_device device;
-        for (int i = 0; i < 4; ++i) prefs.setInt("installId." + std::to_string(i), static_cast<int>(device()));
+    PrefsValues missing;
+    std::random_device device;
+    for (int i = 0; i < 4; ++i) {
+        std::string key = "installId." + std::to_string(i);
+        if (!prefs.hasKey(key)) missing[key] = static_cast<int>(device());
     }
+    prefs.setInts(missing);
     std::string id;
     for (int i = 0; i < 4; ++i) {
         char part[9];

@@ -1,6 +1,8 @@
 // Atomic file replacement over POSIX calls (Linux and Android): std has no way to flush to disk.
 #include "engine/prefs/atomic_file.h"
 
+#include "engine/prefs/prefs_kill_hook.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,10 +51,12 @@ Failure writeFileAtomically(const std::filesystem::path& path, std::string_view 
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     std::error_code ignored;
+    prefsDurableStep();
     if (Failure failure = writeAndFlush(temporary, bytes)) {
         std::filesystem::remove(temporary, ignored);
         return failure;
     }
+    prefsDurableStep();
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         Failure failure = lastSystemError("cannot replace", path);
         std::filesystem::remove(temporary, ignored);

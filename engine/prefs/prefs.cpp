@@ -6,11 +6,15 @@
 #include <SDL_error.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/prefs/atomic_file.h"
+#include "engine/prefs/prefs_kill_hook.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -44,6 +48,39 @@ Failure makeFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error) return "cannot create folder " + quoted(folder) + ": " + error.message();
     return {};
+}
+
+// The first free "<file>.damaged-<n>" (its log file free too), for keeping a damaged file for a closer look.
+fs::path freeAsidePath(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int n = 1; n <= 1000; ++n) {
+        aside = withSuffix(file, ".damaged-" + std::to_string(n));
+        if (!fs::exists(aside, error) && !fs::exists(withSuffix(aside, "-wal"), error)) break;
+    }
+    return aside;
+}
+
+// Copies a damaged backup aside (renames it when it cannot be read), before it is rewritten.
+Failure keepAside(const fs::path& file, fs::path& aside) {
+    aside = freeAsidePath(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in && !in.bad()) return writeFileAtomically(aside, bytes);
+    std::error_code error;
+    prefsDurableStep();
+    fs::rename(file, aside, error);
+    if (error) return error.message();
+    return {};
+}
+
+// What a damaged database and its backup still give: a good backup is the truth; otherwise
+// the rows still readable from the database, with the backup's readable lines for the rest.
+PrefsValues recoverableValues(const fs::path& database, const PrefsBackupRead& backup) {
+    if (backup.state == PrefsBackupRead::State::Good) return backup.values;
+    PrefsValues values = PrefsDatabase::salvage(database);
+    values.insert(backup.values.begin(), backup.values.end());  // keeps the database's value for a shared key
+    return values;
 }
 
 }  // namespace
@@ -100,7 +137,7 @@ void Prefs::open(fs::path path) {
     if (Failure failure = makeFolder(path_.parent_path())) {
         keepInMemory(*failure, backup, report);
     } else {
-        PrefsDatabase::Opened opened = PrefsDatabase::open(path_);
+        PrefsDatabase::Opened opened = PrefsDatabase::open(path_, backup.values);
         switch (opened.state) {
             case PrefsDatabase::State::Ready: adopt(std::move(opened), backup, report); break;
             case PrefsDatabase::State::Damaged: recover(opened.problem, backup, report); break;
@@ -126,56 +163,67 @@ void Prefs::close() {
     backupWritable_ = false;
 }
 
-// A healthy database is the truth; the backup is brought in line with it. A database
-// that came up empty (deleted or emptied file) takes its values from the backup.
+// A healthy database is the truth and the backup is brought in line with it. A
+// database with no values (deleted, emptied, or cut short while being made) takes
+// them from the backup, whatever it can still read of it.
 void Prefs::adopt(PrefsDatabase::Opened opened, const PrefsBackupRead& backup, OpenReport& report) {
     database_ = std::move(opened.database);
     values_ = std::move(opened.values);
     backupWritable_ = true;
     bool backupGood = backup.state == PrefsBackupRead::State::Good;
-    if (opened.created && backupGood && !backup.values.empty()) {
+    bool fromBackup = opened.created ? !values_.empty() : values_.empty() && !backup.values.empty();
+    if (fromBackup) {
         report.add(log::Level::Warning, quoted(path_) + " was missing or empty; " +
                                             std::to_string(backup.values.size()) + " values restored from backup " +
                                             quoted(backupPath()));
-        restore(backup.values, report);
+        if (!opened.created) restore(backup.values, report);
     }
-    if (backup.state == PrefsBackupRead::State::Damaged)
-        report.add(log::Level::Warning, "backup " + quoted(backupPath()) + " is damaged (" + backup.problem +
-                                            "); ignored and rewritten from the database");
+    if (backup.state == PrefsBackupRead::State::Damaged) keepDamagedBackup(backup, "rewritten from the database", report);
     if (!backupGood || backup.values != values_) writeBackupWhileOpening(report);
 }
 
-// Values come from the backup, or from whatever the damaged file still gives when
-// there is no good backup; the damaged file is kept aside for a closer look.
+// Values come from the backup, or from whatever the damaged file (and a damaged backup)
+// still give. They reach the backup before the damaged file is moved aside and a new
+// one is made with them in one transaction, so a kill at any step loses none of them.
 void Prefs::recover(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report) {
     bool backupGood = backup.state == PrefsBackupRead::State::Good;
-    PrefsValues values = backupGood ? backup.values : PrefsDatabase::salvage(path_);
+    values_ = recoverableValues(path_, backup);
     std::string line = quoted(path_) + " is damaged (" + problem + ")";
-    if (backup.state == PrefsBackupRead::State::Damaged)
-        line += " and so is backup " + quoted(backupPath()) + " (" + backup.problem + ")";
     if (backup.state == PrefsBackupRead::State::Missing) line += " and there is no backup";
+    std::string source = backupGood ? "the backup" : "what the damaged files still held";
+    backupWritable_ = true;
+    if (backup.state == PrefsBackupRead::State::Damaged) keepDamagedBackup(backup, "rewritten", report);
+    if (!backupGood) writeBackupWhileOpening(report);
 
     fs::path aside;
     if (Failure failure = moveAside(aside)) {
         report.add(log::Level::Error, line + "; cannot move it aside (" + *failure + "); " + kInMemory);
-        values_ = std::move(values);
         return;
     }
-    std::string source = backupGood ? "the backup" : "what the damaged file still held";
-    report.add(log::Level::Error, line + "; moved to " + quoted(aside) + ", " + std::to_string(values.size()) +
+    report.add(log::Level::Error, line + "; moved to " + quoted(aside) + ", " + std::to_string(values_.size()) +
                                       " values restored from " + source);
-    PrefsDatabase::Opened fresh = PrefsDatabase::open(path_);
+    PrefsDatabase::Opened fresh = PrefsDatabase::open(path_, values_);
     database_ = std::move(fresh.database);
     if (!database_) report.add(log::Level::Error, "cannot make a new database (" + fresh.problem + "); " + kInMemory);
-    backupWritable_ = true;
-    restore(values, report);
-    writeBackupWhileOpening(report);
+    else if (fresh.values != values_) restore(values_, report);
 }
 
 void Prefs::keepInMemory(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report) {
-    values_ = backup.state == PrefsBackupRead::State::Good ? backup.values : PrefsDatabase::salvage(path_);
+    values_ = recoverableValues(path_, backup);
     backupWritable_ = false;
     report.add(log::Level::Warning, "cannot write " + quoted(path_) + " (" + problem + "); " + kInMemory);
+}
+
+void Prefs::keepDamagedBackup(const PrefsBackupRead& backup, std::string_view then, OpenReport& report) {
+    fs::path aside;
+    std::string line = "backup " + quoted(backupPath()) + " is damaged (" + backup.problem + "); " +
+                       std::to_string(backup.values.size()) + " values still read from it";
+    if (Failure failure = keepAside(backupPath(), aside)) {
+        report.add(log::Level::Warning, line + "; cannot keep it aside (" + *failure + "), so it is not rewritten");
+        backupWritable_ = false;
+        return;
+    }
+    report.add(log::Level::Warning, line + "; kept at " + quoted(aside) + " and " + std::string(then));
 }
 
 void Prefs::restore(const PrefsValues& values, OpenReport& report) {
@@ -188,6 +236,7 @@ void Prefs::restore(const PrefsValues& values, OpenReport& report) {
 }
 
 void Prefs::writeBackupWhileOpening(OpenReport& report) {
+    if (!backupWritable_) return;
     if (Failure failure = writePrefsBackup(backupPath(), values_)) {
         report.add(log::Level::Warning, "cannot keep backup " + quoted(backupPath()) + " (" + *failure + ")");
         backupWritable_ = false;
@@ -198,13 +247,12 @@ void Prefs::writeBackupWhileOpening(OpenReport& report) {
 // stale log left behind would be replayed into the new database.
 Failure Prefs::moveAside(fs::path& aside) {
     std::error_code error;
-    for (int n = 1; n <= 1000; ++n) {
-        aside = withSuffix(path_, ".damaged-" + std::to_string(n));
-        if (!fs::exists(aside, error) && !fs::exists(withSuffix(aside, "-wal"), error)) break;
-    }
+    aside = freeAsidePath(path_);
+    prefsDurableStep();
     fs::rename(path_, aside, error);
     if (error) return error.message();
     fs::path log = withSuffix(path_, "-wal");
+    prefsDurableStep();
     if (fs::exists(log, error)) fs::rename(log, withSuffix(aside, "-wal"), error);
     if (fs::exists(log, error)) fs::remove(log, error);
     fs::remove(withSuffix(path_, "-shm"), error);
@@ -248,6 +296,19 @@ void Prefs::setInt(std::string_view key, int value) {
     if (it == values_.end()) values_.emplace(std::string(key), value);
     else it->second = value;
     if (database_) keepOrDropDatabase(database_->set(key, value));
+    saveBackup();
+}
+
+void Prefs::setInts(const PrefsValues& values) {
+    ensureOpen();
+    PrefsValues changed;
+    for (const auto& [key, value] : values) {
+        auto it = values_.find(key);
+        if (it == values_.end() || it->second != value) changed.insert({key, value});
+    }
+    if (changed.empty()) return;
+    for (const auto& [key, value] : changed) values_.insert_or_assign(key, value);
+    if (database_) keepOrDropDatabase(database_->setAll(changed));
     saveBackup();
 }
 

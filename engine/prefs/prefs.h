@@ -5,8 +5,11 @@
 // default) with a plain-text backup beside it (prefs.db.backup). Every write is
 // committed and flushed to disk before the call returns, so a kill at any moment
 // loses nothing already written. A damaged database is reported once, moved aside
-// (prefs.db.damaged-<n>) and rebuilt from the backup; a folder that cannot be
-// written is reported once and values are kept in memory for the run.
+// (prefs.db.damaged-<n>) and rebuilt from the backup; a missing or empty one is
+// filled from the backup; a damaged backup gives what it can still read and is
+// kept aside (prefs.db.backup.damaged-<n>) before it is rewritten. Each repair step
+// leaves the old state or the repaired one, so a kill during repair loses nothing.
+// A folder that cannot be written is reported once and values are kept in memory for the run.
 // Main thread only.
 #pragma once
 
@@ -53,6 +56,8 @@ public:
     int getInt(std::string_view key, int fallback = 0);
     // Stores `value` under `key`, durably before returning. Any bytes make a key.
     void setInt(std::string_view key, int value);
+    // Stores every value of `values` in one durable step: after a kill, all of them or none.
+    void setInts(const PrefsValues& values);
     // True when a value is stored under `key` (a stored zero counts).
     bool hasKey(std::string_view key);
     // Removes the value under `key`, durably; a missing key is no error.
@@ -72,6 +77,7 @@ private:
     void adopt(PrefsDatabase::Opened opened, const PrefsBackupRead& backup, OpenReport& report);
     void recover(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report);
     void keepInMemory(const std::string& problem, const PrefsBackupRead& backup, OpenReport& report);
+    void keepDamagedBackup(const PrefsBackupRead& backup, std::string_view then, OpenReport& report);
     void restore(const PrefsValues& values, OpenReport& report);
     void writeBackupWhileOpening(OpenReport& report);
     Failure moveAside(std::filesystem::path& aside);

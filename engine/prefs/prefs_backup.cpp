@@ -1,12 +1,13 @@
 // Backup text format: escaping keys, writing every value, and strict reading that refuses damage.
 #include "engine/prefs/prefs_backup.h"
 
-#include <charconv>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/base/number_text.h"
 #include "engine/prefs/atomic_file.h"
 
 namespace eng {
@@ -28,10 +29,7 @@ bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 // The whole text as an integer of type T, or nothing (no sign tricks, spaces or trailing bytes).
 template <typename T>
 std::optional<T> parseWhole(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return parseNumber(text, NumberRange<T>{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()});
 }
 
 PrefsBackupRead damaged(std::string problem) {
@@ -40,17 +38,22 @@ PrefsBackupRead damaged(std::string problem) {
 
 std::string onLine(size_t line, std::string_view what) { return "line " + std::to_string(line) + ": " + std::string(what); }
 
-// Splits the text into lines; the last line must end with a line break, or the file was cut short.
-std::optional<std::vector<std::string_view>> splitLines(std::string_view text) {
-    if (text.empty() || text.back() != '\n') return std::nullopt;
+// The lines that end with a line break; bytes after the last one are a line cut short.
+std::vector<std::string_view> wholeLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
         lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
     return lines;
+}
+
+// One "<escaped key>\t<value>" line, or nothing when it is not exactly that.
+std::optional<std::pair<std::string, int>> parseValueLine(std::string_view line) {
+    size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    auto key = unescapePrefsKey(line.substr(0, tab));
+    auto value = parseWhole<int>(line.substr(tab + 1));
+    if (!key || !value) return std::nullopt;
+    return std::pair{std::move(*key), *value};
 }
 
 }  // namespace
@@ -124,27 +127,48 @@ std::string formatPrefsBackup(const PrefsValues& values) {
     return text;
 }
 
-PrefsBackupRead parsePrefsBackup(std::string_view text) {
-    auto lines = splitLines(text);
-    if (!lines) return damaged("the file is empty or cut short");
-    if (lines->front() != kHeader) return damaged("it does not start with \"" + std::string(kHeader) + "\"");
-    if (lines->size() < 2) return damaged("the end line is missing");
-    std::string_view last = lines->back();
+namespace {
+
+// Every whole, well-formed value line of damaged text: a line cut short and a bad
+// line are left out, and a repeated key keeps its first value.
+PrefsValues readableValues(std::string_view text) {
+    PrefsValues values;
+    std::vector<std::string_view> lines = wholeLines(text);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (auto entry = parseValueLine(lines[i])) values.emplace(std::move(entry->first), entry->second);
+    }
+    return values;
+}
+
+PrefsBackupRead parseStrictly(std::string_view text) {
+    if (text.empty() || text.back() != '\n') return damaged("the file is empty or cut short");
+    std::vector<std::string_view> lines = wholeLines(text);
+    if (lines.front() != kHeader) return damaged("it does not start with \"" + std::string(kHeader) + "\"");
+    if (lines.size() < 2) return damaged("the end line is missing");
+    std::string_view last = lines.back();
     auto count = last.starts_with(kEndPrefix) ? parseWhole<size_t>(last.substr(kEndPrefix.size())) : std::nullopt;
-    if (!count) return damaged(onLine(lines->size(), "the end line is missing or unreadable"));
-    if (*count != lines->size() - 2) return damaged("the end line counts " + std::to_string(*count) + " values");
+    if (!count) return damaged(onLine(lines.size(), "the end line is missing or unreadable"));
+    if (*count != lines.size() - 2) return damaged("the end line counts " + std::to_string(*count) + " values");
 
     PrefsBackupRead read{PrefsBackupRead::State::Good, {}, {}};
-    for (size_t i = 1; i + 1 < lines->size(); ++i) {
-        std::string_view line = (*lines)[i];
-        size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return damaged(onLine(i + 1, "no tab between key and value"));
-        auto key = unescapePrefsKey(line.substr(0, tab));
-        if (!key) return damaged(onLine(i + 1, "the key is badly escaped"));
-        auto value = parseWhole<int>(line.substr(tab + 1));
-        if (!value) return damaged(onLine(i + 1, "the value is not a whole number in range"));
-        if (!read.values.emplace(std::move(*key), *value).second) return damaged(onLine(i + 1, "the key repeats"));
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (line.find('\t') == std::string_view::npos) return damaged(onLine(i + 1, "no tab between key and value"));
+        auto entry = parseValueLine(line);
+        if (!entry && !unescapePrefsKey(line.substr(0, line.find('\t'))))
+            return damaged(onLine(i + 1, "the key is badly escaped"));
+        if (!entry) return damaged(onLine(i + 1, "the value is not a whole number in range"));
+        if (!read.values.emplace(std::move(entry->first), entry->second).second)
+            return damaged(onLine(i + 1, "the key repeats"));
     }
+    return read;
+}
+
+}  // namespace
+
+PrefsBackupRead parsePrefsBackup(std::string_view text) {
+    PrefsBackupRead read = parseStrictly(text);
+    if (read.state == PrefsBackupRead::State::Damaged) read.values = readableValues(text);
     return read;
 }
 

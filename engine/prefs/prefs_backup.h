@@ -23,7 +23,8 @@ std::optional<std::string> unescapePrefsKey(std::string_view text);
 // The whole backup file text for `values`.
 std::string formatPrefsBackup(const PrefsValues& values);
 
-// A backup file as read: missing, good (with its values) or damaged (with the reason).
+// A backup file as read: missing, good (with its values) or damaged (with the reason
+// and the values of its whole, well-formed lines).
 struct PrefsBackupRead {
     enum class State { Missing, Good, Damaged };
     State state = State::Missing;
@@ -31,7 +32,8 @@ struct PrefsBackupRead {
     std::string problem;  // why it is damaged or unreadable
 };
 
-// Reads backup text; anything that is not exactly what formatPrefsBackup writes is damaged.
+// Reads backup text; anything that is not exactly what formatPrefsBackup writes is
+// damaged, and keeps the values it can still read (a file cut short keeps its whole lines).
 PrefsBackupRead parsePrefsBackup(std::string_view text);
 // Reads the backup file at `path`; a file that cannot be read counts as damaged.
 PrefsBackupRead readPrefsBackup(const std::filesystem::path& path);

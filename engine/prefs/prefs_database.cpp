@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/prefs/prefs_kill_hook.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace eng {
@@ -70,7 +71,7 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& path) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& path, const PrefsValues& valuesIfNew) {
     sqlite3* raw = nullptr;
     int result = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(raw));  // closes `raw` even when opening failed
@@ -80,9 +81,9 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& path) {
     if (!trouble) trouble = database->checkPages();
     if (!trouble) trouble = database->checkSchema(empty);
     if (!trouble) trouble = database->useDurableLog();
-    if (!trouble && empty) trouble = database->createSchema();
+    if (!trouble && empty) trouble = database->createWith(valuesIfNew);
+    if (!trouble && !empty) trouble = database->prepareWrites();
     if (!trouble) trouble = database->loadValues(opened.values);
-    if (!trouble) trouble = database->prepareWrites();
     if (trouble) {
         opened.state = trouble->state;
         opened.problem = trouble->text;
@@ -141,6 +142,7 @@ PrefsDatabase::Check PrefsDatabase::checkSchema(bool& empty) {
 
 PrefsDatabase::Check PrefsDatabase::useDurableLog() {
     if (sqlite3_db_readonly(db_, "main") == 1) return Trouble{State::Unavailable, "the file is read-only"};
+    prefsDurableStep();  // switching a new file to the log writes its header
     SqliteStatement mode(db_, "PRAGMA journal_mode = WAL");
     if (!mode.step()) return troubleFrom(mode.result());
     std::string journal = mode.columnText(0);
@@ -149,10 +151,18 @@ PrefsDatabase::Check PrefsDatabase::useDurableLog() {
     return {};
 }
 
-PrefsDatabase::Check PrefsDatabase::createSchema() {
-    std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA user_version = " +
-                      std::to_string(kSchemaVersion) + "; COMMIT;";
-    if (Failure failure = exec(sql.c_str())) {
+// The table, its version and the first values are one transaction: a kill before the
+// commit leaves a file with no table, which the next start fills again.
+PrefsDatabase::Check PrefsDatabase::createWith(const PrefsValues& values) {
+    std::string begin = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA user_version = " +
+                        std::to_string(kSchemaVersion) + ";";
+    Failure failure = exec(begin.c_str());
+    if (!failure) {
+        if (Check trouble = prepareWrites()) failure = trouble->text;
+    }
+    for (auto it = values.begin(); !failure && it != values.end(); ++it) failure = set(it->first, it->second);
+    if (!failure) failure = exec("COMMIT");
+    if (failure) {
         exec("ROLLBACK");
         return Trouble{State::Unavailable, "cannot create the table: " + *failure};
     }
@@ -178,6 +188,7 @@ PrefsDatabase::Check PrefsDatabase::prepareWrites() {
 }
 
 Failure PrefsDatabase::runWrite(SqliteStatement& statement) {
+    prefsDurableStep();
     bool done = statement.run();
     statement.reset();
     if (!done) return std::string(sqlite3_errmsg(db_));
@@ -185,6 +196,7 @@ Failure PrefsDatabase::runWrite(SqliteStatement& statement) {
 }
 
 Failure PrefsDatabase::exec(const char* sql) {
+    prefsDurableStep();
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return {};
     std::string text = error ? error : sqlite3_errmsg(db_);
@@ -205,9 +217,13 @@ Failure PrefsDatabase::remove(std::string_view key) {
 
 Failure PrefsDatabase::clear() { return runWrite(*clear_); }
 
-Failure PrefsDatabase::replaceAll(const PrefsValues& values) {
+Failure PrefsDatabase::setAll(const PrefsValues& values) { return inOneTransaction(false, values); }
+
+Failure PrefsDatabase::replaceAll(const PrefsValues& values) { return inOneTransaction(true, values); }
+
+Failure PrefsDatabase::inOneTransaction(bool clearFirst, const PrefsValues& values) {
     Failure failure = exec("BEGIN IMMEDIATE");
-    if (!failure) failure = clear();
+    if (!failure && clearFirst) failure = clear();
     for (auto it = values.begin(); !failure && it != values.end(); ++it) failure = set(it->first, it->second);
     if (!failure) failure = exec("COMMIT");
     if (failure) exec("ROLLBACK");

@@ -30,11 +30,13 @@ public:
         std::string problem;
         std::unique_ptr<PrefsDatabase> database;
         PrefsValues values;
-        bool created = false;  // the file had no table yet: new, or emptied
+        bool created = false;  // the file had no table yet (new, or emptied): it holds `valuesIfNew`
     };
 
-    // Opens or creates the database at `path` and checks its pages and schema.
-    static Opened open(const std::filesystem::path& path);
+    // Opens or creates the database at `path` and checks its pages and schema. A file
+    // without the table (new, emptied, or cut short before its first commit) gets the
+    // table and `valuesIfNew` in one transaction, so it is never left empty but valid.
+    static Opened open(const std::filesystem::path& path, const PrefsValues& valuesIfNew = {});
     // Every well-formed row still readable from a damaged or read-only database, read without writing.
     static PrefsValues salvage(const std::filesystem::path& path);
 
@@ -44,6 +46,8 @@ public:
 
     // Each write below is one committed transaction, on disk when it returns.
     Failure set(std::string_view key, int value);
+    // Stores several values in one transaction: all of them or none.
+    Failure setAll(const PrefsValues& values);
     Failure remove(std::string_view key);
     Failure clear();
     // Replaces every value in one transaction (used to rebuild from a backup).
@@ -62,10 +66,11 @@ private:
     Check checkPages();
     Check checkSchema(bool& empty);
     Check useDurableLog();
-    Check createSchema();
+    Check createWith(const PrefsValues& values);
     Check loadValues(PrefsValues& values);
     Check prepareWrites();
     Failure runWrite(SqliteStatement& statement);
+    Failure inOneTransaction(bool clearFirst, const PrefsValues& values);
     Failure exec(const char* sql);
 
     sqlite3* db_;

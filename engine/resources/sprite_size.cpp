@@ -3,10 +3,13 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace eng {
 namespace {
+
+constexpr NumberRange<float> kSvgSideRange{1e-3f, kMaxSvgSide};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -59,13 +62,19 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
-// Reads one number from the front of `s`, consuming it.
+// Reads one finite number from the front of `s`, consuming it (no NaN or infinity).
 std::optional<float> takeNumber(std::string_view& s) {
     float value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{}) return std::nullopt;
+    if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
     s.remove_prefix(static_cast<size_t>(end - s.data()));
     return value;
+}
+
+// A size that later becomes raster pixels: positive, finite and no larger than kMaxSvgSide.
+std::optional<Vec2> usableSize(Vec2 size) {
+    if (!finiteIn(size.x, kSvgSideRange) || !finiteIn(size.y, kSvgSideRange)) return std::nullopt;
+    return size;
 }
 
 // A positive length given as a plain number or in px.
@@ -107,13 +116,13 @@ std::optional<Vec2> svgNativeSize(std::string_view svgText) {
     if (!tag) return std::nullopt;
     auto width = pixelLength(attribute(*tag, "width"));
     auto height = pixelLength(attribute(*tag, "height"));
-    if (width && height) return Vec2{*width, *height};
+    if (width && height) return usableSize({*width, *height});
     auto box = viewBoxSize(attribute(*tag, "viewBox"));
     if (!box) return std::nullopt;
     // One given side scales the viewBox, keeping its shape.
-    if (width) return Vec2{*width, *width * box->y / box->x};
-    if (height) return Vec2{*height * box->x / box->y, *height};
-    return box;
+    if (width) return usableSize({*width, *width * box->y / box->x});
+    if (height) return usableSize({*height * box->x / box->y, *height});
+    return usableSize(*box);
 }
 
 std::optional<Vec2> pngNativeSize(std::string_view bytes) {

@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/base/number_text.h"
 
 namespace eng {
+
+// The largest side an SVG may give, in layout units; a larger, NaN or infinite size is no usable size.
+inline constexpr float kMaxSvgSide = 100000.0f;
 
 // Size in layout units from the root <svg> element; none when it gives no usable size.
 std::optional<Vec2> svgNativeSize(std::string_view svgText);

@@ -201,6 +201,7 @@ void World::loadSceneNow(int buildIndex) {
     flushDestroyed();
     sceneIndex_ = buildIndex;
     bool built = sceneBuilder_ && sceneBuilder_(*this, buildIndex);
+    sceneBuilt_ = built;
     if (!built) log::error("scene " + std::to_string(buildIndex) + " could not be built");
     record("scene", {{"index", buildIndex}});
     size_t n = components_.size();

@@ -86,6 +86,8 @@ public:
     // Loads now (start-up and tests).
     void loadSceneNow(int buildIndex);
     int sceneIndex() const { return sceneIndex_; }
+    // False when the last scene load could not build its scene (the app loop ends the run or falls back).
+    bool sceneBuilt() const { return sceneBuilt_; }
 
     // Tells every live component that the app went to the background or came back.
     void notifyAppPause(bool paused);
@@ -122,6 +124,7 @@ private:
     SceneBuilder sceneBuilder_;
     int pendingScene_ = -1;
     int sceneIndex_ = -1;
+    bool sceneBuilt_ = true;
     log::ListenerId logListener_ = 0;
 };
 

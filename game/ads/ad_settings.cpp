@@ -1,13 +1,15 @@
 // AdSettings: reading Settings/ads and the "key=value,..." run-time overrides.
 #include "game/ads/ad_settings.h"
 
-#include <charconv>
+#include <cstdint>
+#include <type_traits>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/resources/resource_store.h"
 #include "game/ads/local_ad_network.h"
 #include "game/ads/local_analytics.h"
@@ -25,16 +27,22 @@ std::optional<AdOutcome> outcomeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<double> parseNumber(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+// The ranges of the numeric overrides: a share, and game seconds up to an hour.
+constexpr eng::NumberRange<double> kShareRange{0.0, 1.0};
+constexpr eng::NumberRange<double> kSecondsRange{0.0, 3600.0};
+constexpr eng::NumberRange<uint64_t> kSeedRange{0, UINT64_MAX};
 
 template <class T>
 void readField(const nlohmann::json& json, const char* key, T& out) {
     if (!json.contains(key)) return;
+    // A fractional or negative number for a whole-number field would be cast out of range.
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const nlohmann::json& value = json.at(key);
+        if (!value.is_number_integer() || (std::is_unsigned_v<T> && !value.is_number_unsigned())) {
+            eng::log::warning(std::string("Settings/ads.json: \"") + key + "\" is not a whole number; the default stays");
+            return;
+        }
+    }
     try {
         out = json.at(key).get<T>();
     } catch (const nlohmann::json::exception&) {
@@ -53,14 +61,19 @@ bool applyValue(AdSettings& settings, std::string_view key, std::string_view val
         settings.analyticsCheckFails = value == "fail";
         return value == "ok" || value == "fail";
     }
-    auto number = parseNumber(value);
-    if (!number || *number < 0) return false;
-    if (key == "fill" && *number <= 1) settings.fillRate = *number;
-    else if (key == "latency") settings.latencySeconds = *number;
-    else if (key == "video") settings.videoSeconds = *number;
-    else if (key == "seed") settings.seed = static_cast<uint64_t>(*number);
-    else return false;
-    return true;
+    if (key == "seed") {
+        auto seed = eng::parseNumber(value, kSeedRange);
+        if (seed) settings.seed = *seed;
+        return seed.has_value();
+    }
+    double* target = key == "fill"      ? &settings.fillRate
+                     : key == "latency" ? &settings.latencySeconds
+                     : key == "video"   ? &settings.videoSeconds
+                                        : nullptr;
+    if (!target) return false;
+    auto number = eng::parseNumber(value, key == "fill" ? kShareRange : kSecondsRange);
+    if (number) *target = *number;
+    return number.has_value();
 }
 
 }  // namespace
@@ -102,7 +115,10 @@ void applyAdFlags(AdSettings& settings, std::string_view flags) {
         size_t equals = pair.find('=');
         bool applied = equals != std::string_view::npos &&
                        applyValue(settings, pair.substr(0, equals), pair.substr(equals + 1));
-        if (!applied) eng::log::warning("--ads: \"" + std::string(pair) + "\" is not a valid setting; skipped");
+        if (!applied)
+            eng::log::warning("--ads: \"" + std::string(pair) +
+                              "\" is not a valid setting (fill 0..1, latency and video seconds 0..3600, seed a whole "
+                              "number, outcome watched|closed|fail, analytics ok|fail); skipped");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform_facts.h"
 #include "engine/prefs/sqlite_statement.h"
@@ -131,7 +132,7 @@ void LocalAnalytics::store(const std::string& name, const std::vector<AnalyticsP
     if (!db_) return;
     eng::SqliteStatement insert(db_, "INSERT INTO analytics_queue (name, params, user_id) VALUES (?, ?, ?)");
     insert.bind(1, name);
-    insert.bind(2, parametersToJson(parameters).dump());
+    insert.bind(2, eng::jsonText(parametersToJson(parameters)));
     insert.bind(3, userId_);
     if (!insert.run()) eng::log::error("Analytics queue cannot store \"" + name + "\": " + sqlite3_errmsg(db_));
 }

@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/automation/input_limits.h"
 
 namespace {
 
@@ -48,7 +51,13 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--height" && i + 1 < argc) {
-            height = std::max(0, std::atoi(argv[++i]));
+            const eng::NumberRange<int> heights{0, eng::kScreenSideRange.max};  // 0: each sprite's own size
+            auto value = eng::parseNumber(std::string_view(argv[++i]), heights);
+            if (!value) {
+                std::fprintf(stderr, "svgsheet: --height %s is not a number %s\n", argv[i], heights.text().c_str());
+                return 2;
+            }
+            height = *value;
             continue;
         }
         SDL_Surface* sprite = loadSprite(arg, height);

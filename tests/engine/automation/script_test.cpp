@@ -49,6 +49,14 @@ TEST(ScriptParseTest, BadLinesNameTheFileAndLine) {
         {"drag a 1 2\n", "s.txt:1: drag needs NODE DX DY SECONDS"},
         {"capture\n", "s.txt:1: capture needs a FILE"},
         {"tap a b\n", "s.txt:1: unexpected 'b' after tap"},
+        {"wait nan\n", "s.txt:1: wait needs SECONDS from 0 to 1000000"},
+        {"wait inf\n", "s.txt:1: wait needs SECONDS from 0 to 1000000"},
+        {"wait 1e7\n", "s.txt:1: wait needs SECONDS from 0 to 1000000"},
+        {"wait 2s\n", "s.txt:1: wait needs SECONDS"},
+        {"tap-at 1e39 0\n", "s.txt:1: tap-at needs X Y, each from -1000000 to 1000000"},
+        {"tap-at 0 -nan\n", "s.txt:1: tap-at needs X Y"},
+        {"drag a 1 2 1e30\n", "s.txt:1: drag needs NODE DX DY SECONDS (DX DY from -1000000 to 1000000, SECONDS from 0 to 3600)"},
+        {"drag a inf 2 1\n", "s.txt:1: drag needs NODE DX DY SECONDS"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,4 +1,5 @@
 // The headless app loop: scripts, event streams, recording and replay.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +105,64 @@ TEST_F(AppTest, AFailingCommandEndsTheRunWithAnError) {
     EXPECT_NE(run(o), 0);
     o.script = write("syntax.txt", "wiggle 3\n");
     EXPECT_NE(run(o), 0);
+}
+
+TEST_F(AppTest, BytesThatAreNotUtf8EndTheRunWithTheUsualErrorAndAReadableStream) {
+    AppOptions o;
+    o.script = write("bytes.txt", "wait 0.1\ntap Pl\xff\xfe" "ay\n");
+    o.events = (dir / "bytes.jsonl").string();
+    EXPECT_EQ(run(o), 2);
+    std::ifstream stream(o.events);
+    std::string line, failure;
+    int lines = 0;
+    while (std::getline(stream, line)) {
+        ++lines;
+        auto event = nlohmann::json::parse(line);  // every line is valid JSON
+        if (event["type"] == "log" && line.find("no active node") != std::string::npos) failure = line;
+    }
+    EXPECT_GT(lines, 1);
+    EXPECT_NE(failure.find("Pl\xef\xbf\xbd\xef\xbf\xbd" "ay"), std::string::npos) << failure;  // U+FFFD twice
+}
+
+TEST_F(AppTest, AFolderOrMissingFileAsScriptOrReplayIsRefused) {
+    std::string folder = (dir / "a-folder").string();
+    std::filesystem::create_directories(folder);
+    for (const std::string& file : {folder, (dir / "missing.txt").string()}) {
+        SCOPED_TRACE(file);
+        AppOptions script;
+        script.script = file;
+        EXPECT_EQ(run(script), 2);
+        AppOptions replay;
+        replay.replay = file;
+        EXPECT_EQ(run(replay), 2);
+    }
+}
+
+TEST_F(AppTest, ASceneThatCannotBeBuiltEndsAHeadlessRunWithAnError) {
+    World world;
+    world.setSceneBuilder([](World&, int) { return false; });
+    world.loadSceneNow(0);
+    AppOptions o;
+    o.headless = true;
+    o.seconds = 1;
+    o.fallbackScene = 0;  // a window would go back here; a headless run ends
+    EXPECT_EQ(runApp(world, o), 1);
+    EXPECT_LT(world.clock().time(), 0.5);
+}
+
+// SDL's dummy video driver gives a window without a screen, so the windowed loop runs here too.
+TEST_F(AppTest, AWindowGoesBackToTheFallbackSceneWhenASceneCannotBeBuilt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    World world;
+    world.setSceneBuilder([](World& w, int index) { return index == 1 && loadSceneFile(w, "Scenes/AppBoard"); });
+    world.loadSceneNow(2);
+    AppOptions o;
+    o.fallbackScene = 1;
+    o.script = write("windowed.txt", "wait 0.1\ntap Play\n");
+    EXPECT_EQ(runApp(world, o), 0);
+    EXPECT_EQ(world.sceneIndex(), 1);
+    EXPECT_TRUE(world.sceneBuilt());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -43,5 +43,22 @@ TEST(PlatformFactsTest, InstallIdIsRandomHexKeptInThePreferences) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(PlatformFactsTest, InstallIdCutShortIsCompletedKeepingItsParts) {
+    auto folder = std::filesystem::temp_directory_path() / ("install-id-part-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Prefs::shared().open((folder / "prefs.db").string());
+    Prefs::shared().setInt("installId.0", 0x11111111);
+    Prefs::shared().setInt("installId.2", 0x33333333);
+    std::string id = installId();
+    EXPECT_EQ(id.substr(0, 8), "11111111");
+    EXPECT_EQ(id.substr(16, 8), "33333333");
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Prefs::shared().hasKey("installId." + std::to_string(i))) << i;
+    Prefs::shared().open((folder / "prefs.db").string());
+    EXPECT_EQ(installId(), id);
+    Prefs::shared().close();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace eng::platform

@@ -25,29 +25,34 @@ TEST(PrefsBackupTest, EveryKeyRoundTripsAndStaysOnOneLine) {
     EXPECT_EQ(read.values, values);
 }
 
-TEST(PrefsBackupTest, DamagedTextIsRefusedWithAReason) {
-    const std::string damaged[] = {
-        "",
-        "garbage\n",
-        "prefs backup 2\nend 0\n",
-        "prefs backup 1\n",
-        "prefs backup 1\na\t1\nend 0\n",
-        "prefs backup 1\na\t1\nend 1",
-        "prefs backup 1\na 1\nend 1\n",
-        "prefs backup 1\na\\q\t1\nend 1\n",
-        "prefs backup 1\na\\x4\t1\nend 1\n",
-        "prefs backup 1\na\t1x\nend 1\n",
-        "prefs backup 1\na\t\nend 1\n",
-        "prefs backup 1\na\t2147483648\nend 1\n",
-        "prefs backup 1\na\t1\na\t2\nend 2\n",
-        "prefs backup 1\nend 0\nend 0\n",
+TEST(PrefsBackupTest, DamagedTextIsRefusedWithAReasonAndKeepsItsWholeGoodLines) {
+    struct Case {
+        std::string text;
+        PrefsValues readable;
     };
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        PrefsBackupRead read = parsePrefsBackup(text);
+    const Case cases[] = {
+        {"", {}},
+        {"garbage\n", {}},
+        {"prefs backup 2\nend 0\n", {}},
+        {"prefs backup 1\n", {}},
+        {"prefs backup 1\na\t1\nend 0\n", {{"a", 1}}},
+        {"prefs backup 1\na\t1\nend 1", {{"a", 1}}},
+        {"prefs backup 1\na\t1\nb\t23", {{"a", 1}}},  // "b" was cut short: 23 may be 234
+        {"prefs backup 1\na 1\nend 1\n", {}},
+        {"prefs backup 1\na\\q\t1\nend 1\n", {}},
+        {"prefs backup 1\na\\x4\t1\nend 1\n", {}},
+        {"prefs backup 1\na\t1x\nb\t2\nend 2\n", {{"b", 2}}},
+        {"prefs backup 1\na\t\nend 1\n", {}},
+        {"prefs backup 1\na\t2147483648\nend 1\n", {}},
+        {"prefs backup 1\na\t1\na\t2\nend 2\n", {{"a", 1}}},
+        {"prefs backup 1\nend 0\nend 0\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PrefsBackupRead read = parsePrefsBackup(c.text);
         EXPECT_EQ(read.state, PrefsBackupRead::State::Damaged);
         EXPECT_FALSE(read.problem.empty());
-        EXPECT_TRUE(read.values.empty());
+        EXPECT_EQ(read.values, c.readable);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
 
 #include "tests/engine/prefs/prefs_fixture.h"
 
@@ -91,14 +92,15 @@ TEST_F(PrefsDamageTest, DamagedDatabaseIsReportedOnceAndRestoredFromTheBackup) {
     }
 }
 
-TEST_F(PrefsDamageTest, DamagedDatabaseWithoutAUsableBackupGivesAWorkingEmptyStore) {
+TEST_F(PrefsDamageTest, DamagedDatabaseWithoutAGoodBackupKeepsWhatTheBackupStillHolds) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> spoilBackup;
+        std::optional<int> coins;  // what the store holds afterwards
     };
     const Case cases[] = {
-        {"backup missing", [](const fs::path& file) { fs::remove(file); }},
-        {"backup damaged", [](const fs::path& file) { writeFile(file, "prefs backup 1\ncoins\t1\n"); }},
+        {"backup missing", [](const fs::path& file) { fs::remove(file); }, std::nullopt},
+        {"backup cut short", [](const fs::path& file) { writeFile(file, "prefs backup 1\ncoins\t1\nstars\t"); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +110,7 @@ TEST_F(PrefsDamageTest, DamagedDatabaseWithoutAUsableBackupGivesAWorkingEmptySto
         {
             Prefs prefs(dbPath());
             prefs.setInt("coins", 1);
+            prefs.setInt("stars", 12);
         }
         c.spoilBackup(backupPath());
         overwriteWithGarbage(dbPath());
@@ -115,7 +118,9 @@ TEST_F(PrefsDamageTest, DamagedDatabaseWithoutAUsableBackupGivesAWorkingEmptySto
         Prefs prefs(dbPath());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reportsNaming(dbPath().string()), 1);
-        EXPECT_FALSE(prefs.hasKey("coins"));
+        EXPECT_EQ(prefs.hasKey("coins"), c.coins.has_value());
+        if (c.coins) EXPECT_EQ(prefs.getInt("coins"), *c.coins);
+        EXPECT_FALSE(prefs.hasKey("stars"));  // its line was cut short
         prefs.setInt("coins", 2);
         prefs.open(dbPath());
         EXPECT_EQ(prefs.getInt("coins"), 2);
@@ -137,7 +142,7 @@ TEST_F(PrefsDamageTest, WithoutABackupWhatTheDamagedFileStillHoldsIsKept) {
     expectHolds(prefs, values);
 }
 
-TEST_F(PrefsDamageTest, DamagedBackupBesideAGoodDatabaseIsIgnoredAndRewritten) {
+TEST_F(PrefsDamageTest, DamagedBackupBesideAGoodDatabaseIsKeptAsideAndRewritten) {
     const std::string damagedBackups[] = {
         "\x01\x02 not a backup at all",
         "prefs backup 1\nisHaveStickers0\t9\n",  // cut short: no end line
@@ -148,7 +153,7 @@ TEST_F(PrefsDamageTest, DamagedBackupBesideAGoodDatabaseIsIgnoredAndRewritten) {
         Prefs prefs(dbPath());
         store(prefs, values);
     }
-    for (const std::string& backup : damagedBackups) {
+    for (int n = 1; const std::string& backup : damagedBackups) {
         SCOPED_TRACE(backup);
         reports.clear();
         writeFile(backupPath(), backup);
@@ -158,6 +163,8 @@ TEST_F(PrefsDamageTest, DamagedBackupBesideAGoodDatabaseIsIgnoredAndRewritten) {
         EXPECT_EQ(reportsNaming(backupPath().string()), 1);
         expectHolds(prefs, values);
         EXPECT_EQ(parsePrefsBackup(readFile(backupPath())).values, values);
+        fs::path aside = folder / ("prefs.db.backup.damaged-" + std::to_string(n++));
+        EXPECT_EQ(readFile(aside), backup) << "the damaged backup is kept as it was";
     }
 }
 

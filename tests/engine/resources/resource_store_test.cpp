@@ -85,7 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SvgCase{R"(<svg width="10mm" height="5mm">)", std::nullopt},
                       SvgCase{R"(<svg width="0" height="0" viewBox="0 0 0 4">)", std::nullopt},
                       SvgCase{R"(<svg width="10" height="20")", std::nullopt},
-                      SvgCase{"not an svg", std::nullopt}));
+                      SvgCase{"not an svg", std::nullopt},
+                      // NaN, infinite and oversized sides are no usable size.
+                      SvgCase{R"(<svg width="nan" height="10">)", std::nullopt},
+                      SvgCase{R"(<svg width="inf" height="infinity">)", std::nullopt},
+                      SvgCase{R"(<svg viewBox="0 0 nan 4">)", std::nullopt},
+                      SvgCase{R"(<svg width="1e39" height="1">)", std::nullopt},
+                      SvgCase{R"(<svg width="200000" height="1">)", std::nullopt},
+                      SvgCase{R"(<svg width="1e30" viewBox="0 0 1 1e-30">)", std::nullopt},
+                      SvgCase{R"(<svg height="10" viewBox="0 0 1e30 1e-30">)", std::nullopt},
+                      SvgCase{R"(<svg width="100000" height="100000">)", Vec2{100000, 100000}}));
 
 TEST(PngSize, NeedsTheSignatureAndAnIhdrChunk) {
     std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x00\0\0\0\x02", 24);

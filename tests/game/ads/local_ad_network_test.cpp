@@ -79,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"fill=2,latency=0.1", 1.0, 0.1, AdOutcome::Watched, true},
                       FlagCase{"outcome=maybe,fill=0", 0.0, 0.5, AdOutcome::Watched, true},
                       FlagCase{"latency,=3,colour=red", 1.0, 0.5, AdOutcome::Watched, true},
-                      FlagCase{"latency=-1", 1.0, 0.5, AdOutcome::Watched, true}));
+                      FlagCase{"latency=-1", 1.0, 0.5, AdOutcome::Watched, true},
+                      // Numbers are checked before they are converted: no NaN, infinity or out-of-range cast.
+                      FlagCase{"latency=nan,fill=inf", 1.0, 0.5, AdOutcome::Watched, true},
+                      FlagCase{"latency=1e300", 1.0, 0.5, AdOutcome::Watched, true},
+                      FlagCase{"latency=3600,fill=1", 1.0, 3600, AdOutcome::Watched, false},
+                      FlagCase{"seed=1e300", 1.0, 0.5, AdOutcome::Watched, true},
+                      FlagCase{"seed=-1", 1.0, 0.5, AdOutcome::Watched, true},
+                      FlagCase{"seed=18446744073709551615", 1.0, 0.5, AdOutcome::Watched, false},
+                      FlagCase{"video=inf", 1.0, 0.5, AdOutcome::Watched, true},
+                      FlagCase{"fill=0.5junk", 1.0, 0.5, AdOutcome::Watched, true}));
 
 TEST(AdSettingsTest, ReadsTheSettingsFile) {
     eng::ResourceStore::instance().setRoot(TEST_FIXTURES "/ads");
