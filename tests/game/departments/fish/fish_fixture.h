@@ -50,7 +50,7 @@ protected:
     // A press and release at `node`'s place on screen.
     void castAt(const eng::Node& node) { driver->tapAt(driver->screenPositionOf(node)); }
     // A cast on an empty part of the tank (the right of the sand, where nothing is held).
-    void castAtNothing() { driver->tapAt(driver->screenPositionOf(*root->find("Tank/Water")) + eng::Vec2{250, -150}); }
+    void castAtNothing() { driver->tapAt(driver->screenPositionOf(*root->find("Tank/Water")) + eng::ScreenPoint{250, -150}); }
     // Casts at `node` and waits until the net has closed and the catch is judged.
     void castAndJudge(const eng::Node& node) {
         castAt(node);

@@ -31,15 +31,15 @@ protected:
         std::string path = ::testing::TempDir() + "fish/" + name + ".png";
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
     }
-    Rgb pixelAt(eng::OffscreenTarget& target, eng::Vec2 at) {
+    Rgb pixelAt(eng::OffscreenTarget& target, eng::ScreenPoint at) {
         SDL_Surface* s = target.surface();
         return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }
     // The share of water-blue pixels along the tank's middle row: the water shows between the creatures.
     float waterShare(eng::OffscreenTarget& target, float unit) {
-        eng::Vec2 centre = driver->screenPositionOf(*root->find("Tank/Water"));
+        eng::ScreenPoint centre = driver->screenPositionOf(*root->find("Tank/Water"));
         int blue = 0, samples = 0;
-        for (float x = -480; x <= 480; x += 20, ++samples) blue += isWaterBlue(pixelAt(target, centre + eng::Vec2{x * unit, 0}));
+        for (float x = -480; x <= 480; x += 20, ++samples) blue += isWaterBlue(pixelAt(target, centre + eng::ScreenPoint{x * unit, 0}));
         return static_cast<float>(blue) / samples;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(FishPanelCaptureTest, TheTankTheClosingNetTheTornNetAndTheBigNetOffer) {
         capture(target, std::string(c.name) + "-tank");
         const float unit = c.height / 1080.0f;  // pixels per layout unit
         EXPECT_GT(waterShare(target, unit), 0.5f);
-        Rgb rim = pixelAt(target, driver->screenPositionOf(net()->node()) + eng::Vec2{112 * unit, 12 * unit});
+        Rgb rim = pixelAt(target, driver->screenPositionOf(net()->node()) + eng::ScreenPoint{112 * unit, 12 * unit});
         EXPECT_TRUE(isNetRed(rim)) << int(rim.r) << "," << int(rim.g) << "," << int(rim.b) << ": the right of the net's rim at rest, left of the tank";
 
         holdStill({"BlueFish1"});
@@ -80,7 +80,7 @@ TEST_F(FishPanelCaptureTest, TheTankTheClosingNetTheTornNetAndTheBigNetOffer) {
         ASSERT_TRUE(offer()->node().activeSelf());
         capture(target, std::string(c.name) + "-offer");
         EXPECT_TRUE(offer()->ADclosebutton->node().activeSelf());
-        EXPECT_TRUE(isOfferYellow(pixelAt(target, driver->screenPositionOf(*root->find("FishAD/Card")) + eng::Vec2{485 * unit, 0})));
+        EXPECT_TRUE(isOfferYellow(pixelAt(target, driver->screenPositionOf(*root->find("FishAD/Card")) + eng::ScreenPoint{485 * unit, 0})));
 
         offer()->Hide();
         panel()->OnSuccessWatchingAD();

@@ -18,7 +18,7 @@ namespace {
 
 size_t BubblesIn(const eng::Node& node) {
     size_t count = 0;
-    for (size_t i = 0; i < node.childCount(); ++i) count += node.child(i)->name() == "QiPao(Clone)";
+    for (size_t i = 0; i < node.childCount(); ++i) count += node.child(i)->name() == "PaoPao(Clone)";
     return count;
 }
 
@@ -46,11 +46,11 @@ TEST_F(FishPanelTest, OneTemplateServesEveryScreenWithTaggedCreaturesTheNetAtRes
             EXPECT_FALSE(n->find("Take")->activeSelf()) << name;
             ++kinds[static_cast<int>(fish(name)->fishType)];
             // Every creature is inside the screen, where a press can reach it.
-            eng::Vec2 at = driver->screenPositionOf(*n);
+            eng::ScreenPoint at = driver->screenPositionOf(*n);
             EXPECT_TRUE(at.x > 0 && at.x < c.width && at.y > 0 && at.y < c.height) << name;
         }
         for (int k : kinds) EXPECT_EQ(k, 2);
-        eng::Vec2 rest = driver->screenPositionOf(net()->node());
+        eng::ScreenPoint rest = driver->screenPositionOf(net()->node());
         EXPECT_TRUE(rest.x > 0 && rest.y > 0) << "the net at rest is on screen";
     }
 }
