@@ -18,6 +18,13 @@
 #include "game/departments/clothes/clothe_panel.h"
 #include "game/departments/drinks/drink_panel.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
+#include "game/departments/fish/catch_fish_ad_panel.h"
+#include "game/departments/fish/fish_anim_tool.h"
+#include "game/departments/fish/fish_panel.h"
+#include "game/departments/fish/little_fish_controler.h"
+#include "game/departments/fish/little_pao_pao_controler.h"
+#include "game/departments/fish/net_tool.h"
+#include "game/departments/fish/paopao_show_anim.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
 #include "game/panels/base_gruid_controler.h"
@@ -78,6 +85,13 @@ void registerGameComponents() {
     registry.add<CakePanel>();
     registry.add<DrinkPanel>();
     registry.add<DrinkPanelButtonTool>();
+    registry.add<FishPanel>();
+    registry.add<FishAnimTool>();
+    registry.add<NetTool>();
+    registry.add<CatchFishADPanel>();
+    registry.add<LittleFishControler>();
+    registry.add<littlePaoPaoControler>();
+    registry.add<paopaoShowAnim>();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/core/invoke_tool.h"
 #include "game/core/model.h"
 #include "game/core/singleton.h"
+#include "game/panels/offer_card_motion.h"
 
 namespace game {
 
@@ -22,13 +23,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kCloseButtonHiddenSeconds = 5.0f;
-constexpr float kButtonSmall = 0.9f;
-constexpr float kButtonBig = 1.2f;
-constexpr float kButtonPulseSeconds = 0.45f;
-constexpr float kLightQuarterSeconds = 0.75f;
-constexpr float kStarBig = 1.3f;
-constexpr float kStarSmall = 0.8f;
-constexpr float kStarBeatSeconds = 0.25f;
 constexpr int kBigCar = 3;
 const eng::Vec2 kBigCarOutsidePosition{-51, -20};
 
@@ -72,9 +66,9 @@ void ChooseBigCarPanel::onStart() {
     } else {
         eng::log::warning("ChooseBigCarPanel: no watchADbutton");
     }
-    PulseWatchButton();
-    SpinLight();
-    TwinkleStars();
+    offer_card::PulseWatchButton(*this, watchADbutton ? &watchADbutton->node() : nullptr);
+    offer_card::SpinLight(*this, lightImage ? &lightImage->node() : nullptr);
+    offer_card::TwinkleStars(*this, starParentTransform.get());
 }
 
 // The child cannot decline during the first 5 s.
@@ -86,44 +80,6 @@ void ChooseBigCarPanel::HideCloseButtonForAWhile() {
     startRoutine(InvokeTool::InvokeMethord(kCloseButtonHiddenSeconds, [closeNode] {
         if (eng::Node* n = closeNode.get()) n->setActive(true);
     }));
-}
-
-// 0.9 -> 1.2 -> 0.9, 0.45 s each way, linear, for ever.
-void ChooseBigCarPanel::PulseWatchButton() {
-    eng::Button* watch = watchADbutton.get();
-    if (!watch) return;
-    eng::Node* button = &watch->node();
-    button->setLocalScale({kButtonSmall, kButtonSmall, kButtonSmall});
-    eng::tween::sequence(this)
-        .append(eng::tween::scale(button, kButtonBig, kButtonPulseSeconds).ease(eng::Ease::Linear))
-        .append(eng::tween::scale(button, kButtonSmall, kButtonPulseSeconds).ease(eng::Ease::Linear))
-        .loops(-1);
-}
-
-// A full turn in four quarter turns of 0.75 s, linear, for ever.
-void ChooseBigCarPanel::SpinLight() {
-    eng::Image* light = lightImage.get();
-    if (!light) return;
-    eng::Node* rays = &light->node();
-    eng::SequenceRef spin = eng::tween::sequence(this);
-    for (float degrees : {90.0f, 180.0f, 270.0f, 360.0f})
-        spin.append(eng::tween::rotate(rays, {0, 0, degrees}, kLightQuarterSeconds, eng::RotateMode::Beyond360)
-                        .ease(eng::Ease::Linear));
-    spin.loops(-1);
-}
-
-// Every star grows to 1.3 times its size and shrinks to 0.8 times, all together every 0.5 s.
-void ChooseBigCarPanel::TwinkleStars() {
-    eng::Node* stars = starParentTransform.get();
-    if (!stars) return;
-    eng::SequenceRef twinkle = eng::tween::sequence(this);
-    for (size_t i = 0; i < stars->childCount(); ++i) {
-        eng::Node* star = stars->child(i);
-        float y = star->localScale().y;
-        twinkle.insert(0, eng::tween::scale(star, y * kStarBig, kStarBeatSeconds));
-        twinkle.insert(kStarBeatSeconds, eng::tween::scale(star, y * kStarSmall, kStarBeatSeconds));
-    }
-    twinkle.loops(-1);
 }
 
 void ChooseBigCarPanel::OnADClick() {

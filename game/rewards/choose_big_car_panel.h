@@ -40,9 +40,6 @@ public:
 
 private:
     void HideCloseButtonForAWhile();
-    void PulseWatchButton();
-    void SpinLight();
-    void TwinkleStars();
     void DressTheCart();
 
     eng::Handle<eng::FadeGroup> cg;  // added on the first frame; fades the whole panel
