@@ -83,7 +83,9 @@ TEST(ReadersFuzzTest, TemplateLoader) {
 TEST(ReadersFuzzTest, BackupReader) {
     fuzz::run("backup", 100000, [](const std::string& text) {
         PrefsBackupRead read = parsePrefsBackup(text);
-        if (read.state != PrefsBackupRead::State::Good) EXPECT_FALSE(read.problem.empty());
+        if (read.state != PrefsBackupRead::State::Good) {
+            EXPECT_FALSE(read.problem.empty());
+        }
         // Whatever was read, good or readable, is written and read back unchanged.
         PrefsBackupRead again = parsePrefsBackup(formatPrefsBackup(read.values));
         EXPECT_EQ(again.state, PrefsBackupRead::State::Good);
