@@ -25,8 +25,15 @@
 #include "game/departments/fish/little_pao_pao_controler.h"
 #include "game/departments/fish/net_tool.h"
 #include "game/departments/fish/paopao_show_anim.h"
+#include "game/departments/vegetables/born_star_controler.h"
+#include "game/departments/vegetables/fruit_button_tool.h"
+#include "game/departments/vegetables/take_weight_panel.h"
+#include "game/departments/vegetables/ticket_tool.h"
+#include "game/departments/vegetables/vegetable_scale_tool.h"
+#include "game/departments/vegetables/vegetables_panel.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
+#include "game/effects/move_bezier_curvet.h"
 #include "game/panels/base_gruid_controler.h"
 #include "game/panels/swap_or_click.h"
 #include "game/rewards/choose_big_car_panel.h"
@@ -92,6 +99,13 @@ void registerGameComponents() {
     registry.add<LittleFishControler>();
     registry.add<littlePaoPaoControler>();
     registry.add<paopaoShowAnim>();
+    registry.add<VegetablesPanel>();
+    registry.add<FruitButtonTool>();
+    registry.add<TakeWeightPanel>();
+    registry.add<VegetableScaleTool>();
+    registry.add<TicketTool>();
+    registry.add<BornStarControler>();
+    registry.add<MoveBezierCurvet>();
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@ using Sound = AudioControler::SoundEffectEnum;
 
 constexpr float kFlashHalfSeconds = 0.1f;
 constexpr int kErrorFlashes = 3;
-constexpr float kRightFadeSeconds = 0.2f;
 constexpr float kSparkleAskedSeconds = 0.5f;
 }  // namespace
 
@@ -38,7 +37,7 @@ void DepartmentPanel::fields(eng::Fields& f) {
 void DepartmentPanel::onStart() {
     FindTheEntry();
     std::string sprite = WantedSprite();
-    if (eng::Image* wanted = needBuyImage.get(); wanted && !sprite.empty()) ShowWantedPicture(*wanted, sprite);
+    if (eng::Image* wanted = needBuyImage.get(); wanted && !sprite.empty()) ShowWantedPicture(*wanted, sprite, WantedPulsePeak());
     StartGame();
 }
 

@@ -29,6 +29,8 @@ struct RightChoice {
 
 class DepartmentPanel : public BasePanel {
 public:
+    static constexpr float kRightFadeSeconds = 0.2f;  // the success overlay's fade-in
+
     eng::Handle<eng::Image> needBuyImage;  // the wanted picture (required in the template)
     eng::Handle<eng::FadeGroup> rightCg;   // the success overlay, hidden at start (required)
     eng::Handle<eng::FadeGroup> errorCg;   // the wrong-choice flash, hidden at start (required)
@@ -49,6 +51,8 @@ protected:
     virtual void StartGame() = 0;
     // The wanted picture's sprite below "Sprites/"; by default the catalog's wanted image of the item.
     virtual std::string WantedSprite() const;
+    // How far the wanted picture swells in its opening pulse, times its scale.
+    virtual float WantedPulsePeak() const { return 1.8f; }
 
     // The department's tap switch (ToolBool): open lets the child act, close holds taps back.
     void OpenTaps();
