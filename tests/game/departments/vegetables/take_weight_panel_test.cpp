@@ -77,6 +77,7 @@ TEST_F(TakeWeightPanelTest, AWrongButtonWobblesWithChooseErrorAgainAndAgainAndCo
         SCOPED_TRACE(press);
         ASSERT_TRUE(driver->tap("daizhuangbaicai"));
         EXPECT_EQ(heardAt("ChooseError").size(), static_cast<size_t>(press));
+        EXPECT_EQ(scale()->guide()->errorCount(), 0);
         driver->advance(0.2f - driver->frameStep());
         EXPECT_NEAR(cabbage.localRotation().z, 30, 1);
         driver->advance(0.4f);
