@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/capture.h"
@@ -26,12 +27,19 @@ protected:
         std::string path = ::testing::TempDir() + "produce/" + name + ".png";
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
     }
+    // The colour drawn at `node`'s centre moved by `offset` layout units.
     Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node, eng::Vec2 offset = {}) {
-        eng::Vec2 at = driver->screenPositionOf(node) + offset;
-        SDL_Surface* s = target.surface();
-        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
+        SDL_Surface* screen = target.surface();
+        eng::Vec2 at = driver->screenPositionOf(node) + offset * (static_cast<float>(screen->h) / 1080);
+        return eng::test::pixelOf(screen, static_cast<int>(at.x), screen->h - 1 - static_cast<int>(at.y));
     }
 };
+
+// The tomato's red, the spoilt looks' dull grey-green, the can's blue-grey metal, the ticket's band.
+bool isTomatoRed(Rgb c) { return c.r > 220 && c.g < 120 && c.b < 120; }
+bool isSpoilt(Rgb c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 45 && c.g < 200; }
+bool isCanMetal(Rgb c) { return c.b > c.r + 25 && c.b > 150; }
+bool isTicketYellow(Rgb c) { return c.r > 230 && c.g > 150 && c.g < 210 && c.b < 60; }
 
 TEST_F(ProduceCaptureTest, TheShelfWithABadPieceAndTheCanTheScaleWithItsTicketAndTheLabelledBag) {
     struct Case {
@@ -53,6 +61,9 @@ TEST_F(ProduceCaptureTest, TheShelfWithABadPieceAndTheCanTheScaleWithItsTicketAn
         driver->advance(0.9f);  // the can is in, the apple on its way into it
         tool("pear")->SetBadFruit(true);
         capture(target, std::string(c.name) + "-shelf");
+        EXPECT_TRUE(isSpoilt(pixelAt(target, *piece("pear")))) << "the bad pear looks spoilt";
+        EXPECT_TRUE(isTomatoRed(pixelAt(target, *piece("Tomato"))));
+        EXPECT_TRUE(isCanMetal(pixelAt(target, *can(), {0, -60}))) << "the can is in";
 
         restart(c.width, c.height);
         ASSERT_NO_FATAL_FAILURE(openScale(FruitType::Tomato));
@@ -61,9 +72,13 @@ TEST_F(ProduceCaptureTest, TheShelfWithABadPieceAndTheCanTheScaleWithItsTicketAn
         ASSERT_TRUE(driver->tap("daizhuangxihongshi"));
         driver->advance(0.8f);
         capture(target, std::string(c.name) + "-printed");
+        // The band at the top of the printed ticket, below the printer's slot.
+        eng::Vec2 band{TakeWeightPanel::kTicketPrinted.x, TakeWeightPanel::kTicketPrinted.y + 50};
+        EXPECT_TRUE(isTicketYellow(pixelAt(target, *root->find("Scale/Printer/Paper"), band))) << "the ticket hangs out";
         ASSERT_TRUE(driver->tap("Ticket"));
         driver->advance(1.2f);
         capture(target, std::string(c.name) + "-labelled");
+        EXPECT_TRUE(isTicketYellow(pixelAt(target, *root->find("BagHolder/Bag/TicketOnBag"), {0, 20}))) << "stuck on the bag";
         ASSERT_TRUE(driver->tap("Bag"));
         driver->advance(1.0f);
         capture(target, std::string(c.name) + "-incart");
