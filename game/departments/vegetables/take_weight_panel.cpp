@@ -141,7 +141,7 @@ void TakeWeightPanel::TicketOnTheBag() {
 void TakeWeightPanel::Succeed() {
     if (isBought()) return;
     isShowPlasticBag = false;
-    JudgeRight(kReportSeconds - kRightFadeSeconds);  // Chooseright, the overlay and the report
+    JudgeRight({.reportDelay = kReportSeconds - kRightFadeSeconds});  // Chooseright, the overlay and the report
     eng::Handle<eng::Image> bag = itemImage;
     startRoutine(InvokeTool::InvokeMethord(kReportSeconds, [this, bag] {
         GameControler* ctrl = Ctrl.get();

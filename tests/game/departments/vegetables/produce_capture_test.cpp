@@ -30,7 +30,8 @@ protected:
     // The colour drawn at `node`'s centre moved by `offset` layout units.
     Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node, eng::Vec2 offset = {}) {
         SDL_Surface* screen = target.surface();
-        eng::Vec2 at = driver->screenPositionOf(node) + offset * (static_cast<float>(screen->h) / 1080);
+        float pixelsPerUnit = static_cast<float>(screen->h) / 1080;
+        eng::ScreenPoint at = driver->screenPositionOf(node) + eng::ScreenPoint{offset.x, offset.y} * pixelsPerUnit;
         return eng::test::pixelOf(screen, static_cast<int>(at.x), screen->h - 1 - static_cast<int>(at.y));
     }
 };

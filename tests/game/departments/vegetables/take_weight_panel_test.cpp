@@ -134,7 +134,7 @@ TEST_F(TakeWeightPanelTest, TheTicketGoesOntoTheBagByTapOrByADragLetGoAnywhere) 
     struct Case {
         const char* how;
         bool drag;
-        eng::Vec2 delta;
+        eng::ScreenPoint delta;
     };
     const Case cases[] = {{"tap", false, {}}, {"drag over the cart", true, {-900, -100}}, {"drag off the card", true, {200, 300}}};
     for (const Case& c : cases) {

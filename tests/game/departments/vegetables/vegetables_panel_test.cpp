@@ -185,28 +185,28 @@ TEST_F(VegetablesPanelTest, TapsWhileAPieceFliesAreIgnored) {
 TEST_F(VegetablesPanelTest, APieceDraggedAndLetGoAnywhereIsChosenAndFliesFromWhereItWasDropped) {
     struct Case {
         const char* where;
-        eng::Vec2 delta;  // screen points from the piece
+        eng::ScreenPoint delta;  // screen points from the piece
     };
     const Case cases[] = {{"over the shelf", {60, 40}}, {"over the cart", {-900, -80}}, {"off the card", {0, -600}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         restart();
         ASSERT_NO_FATAL_FAILURE(openShelf(FruitType::Tomato));
-        eng::Vec2 from = driver->screenPositionOf(*piece("Tomato"));
+        eng::ScreenPoint from = driver->screenPositionOf(*piece("Tomato"));
         driver->world().pointer().down(from);
         driver->step();
         for (int i = 1; i <= 10; ++i) {
             driver->world().pointer().move(from + c.delta * (i / 10.0f));
             driver->step();
         }
-        eng::Vec2 held = driver->screenPositionOf(*piece("Tomato"));
+        eng::ScreenPoint held = driver->screenPositionOf(*piece("Tomato"));
         EXPECT_NEAR(held.x, from.x + c.delta.x, 1);
         EXPECT_NEAR(held.y, from.y + c.delta.y, 1);
         EXPECT_TRUE(heardAt("ItemFlying").empty());
         driver->world().pointer().up(from + c.delta);
         driver->step();
         EXPECT_EQ(heardAt("ItemFlying").size(), 1u);
-        eng::Vec2 leaving = driver->screenPositionOf(*piece("Tomato"));
+        eng::ScreenPoint leaving = driver->screenPositionOf(*piece("Tomato"));
         EXPECT_LT((leaving - (from + c.delta)).length(), 40);
         driver->advance(1.1f);
         EXPECT_EQ(shelf()->placed(), 1);
