@@ -1,6 +1,8 @@
 // A scale button: the pulses in turn, the choice and the wobble.
 #include "game/departments/vegetables/vegetable_scale_tool.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"

@@ -158,9 +158,7 @@ void VegetablesPanel::FlyIntoCan(eng::Handle<FruitButtonTool> thrown) {
 
 // ---- judging
 
-void VegetablesPanel::ShowError() {
-    if (eng::FadeGroup* flash = errorCg.get()) ShowWrongChoice(*flash);
-}
+void VegetablesPanel::ShowError() { JudgeWrong(); }
 
 void VegetablesPanel::Succeed() {
     AudioControler::PlaySound(Sound::Chooseright, 1);
