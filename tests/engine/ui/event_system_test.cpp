@@ -82,19 +82,25 @@ TEST_F(EventSystemTest, TapDeliversDownUpAndTapInTheFrameOfEachEvent) {
 }
 
 TEST_F(EventSystemTest, MovementPastTheThresholdDragsInsteadOfTapping) {
+    // The threshold is 12 points on a screen 1080 points tall and follows the screen's height, never
+    // its width: 8 points at 720 lines, 17.07 on a 2048 x 1536 tablet, 24 at 2160 lines.
     struct Case {
-        int screenHeight;
+        int width, height;
         ScreenPoint move;  // pixels from the press point; lengths are whole numbers
         bool drags;
     };
     const Case cases[] = {
-        {1080, {0, 0}, false},  {1080, {6, 8}, false},   {1080, {12, 0}, false},  // 12 is the threshold
-        {1080, {5, 12}, true},  {1080, {-48, -64}, true},
-        {2160, {12, 16}, false}, {2160, {0, -24}, false}, {2160, {-18, 24}, true},  // it grows with the screen
+        {1920, 1080, {0, 0}, false},   {1920, 1080, {6, 8}, false},    {1920, 1080, {12, 0}, false},
+        {1920, 1080, {5, 12}, true},   {1920, 1080, {-48, -64}, true},
+        {1280, 720, {0, 8}, false},    {1280, 720, {-6, 0}, false},    {1280, 720, {6, 8}, true},
+        {2048, 1536, {12, 9}, false},  {2048, 1536, {0, -17}, false},  {2048, 1536, {-8, 15}, false},
+        {2048, 1536, {12, 16}, true},  {2048, 1536, {0, 18}, true},
+        {3840, 2160, {12, 16}, false}, {3840, 2160, {0, -24}, false},  {3840, 2160, {-18, 24}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.screenHeight) + " tall, moved " + std::to_string(c.move.length()));
-        world.camera().setScreenSize(c.screenHeight * 16 / 9, c.screenHeight);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", moved " +
+                     std::to_string(c.move.length()));
+        world.camera().setScreenSize(c.width, c.height);
         Node* e = element("Card", nullptr, {}, {400, 400});
         probe(e);
         ScreenPoint start = screenOf(e);

@@ -1,6 +1,9 @@
 // Department signs and panel creation: refusals, the lock, the duplicate check, the screen shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/world.h"
 #include "engine/ui/draw_order.h"
 #include "game/core/model.h"
@@ -49,17 +52,27 @@ TEST_F(DepartmentEntryTest, UnwantedDepartmentShakesTheHeadAndComesBack) {
 }
 
 TEST_F(DepartmentEntryTest, ClosedCreationRefusesAllButTheStickers) {
+    // The album has no template yet: asking for it is seen as the report of its missing template.
+    const std::string albumAskedFor = "UIControler: no panel template \"UIPanel/StickersPanel\"";
+    auto timesAlbumAskedFor = [&] {
+        auto lines = driver->logLines();
+        return std::count(lines.begin(), lines.end(), albumAskedFor);
+    };
     ToolBool::isCanInstanceTheGamePanel = false;
     EXPECT_EQ(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
-    EXPECT_FALSE(driver->logged("UIPanel/DrinksPanel"));
+    EXPECT_EQ(driver->node("DrinksPanel(Clone)"), nullptr);
     ui().InitTheGamePanel(GamePanel::StickersPanel);
-    EXPECT_TRUE(driver->node("StickersPanel(Clone)") || driver->logged("UIPanel/StickersPanel"))
-        << "the album may open during the opening";
+    EXPECT_EQ(timesAlbumAskedFor(), 1) << "the album may open during the opening";
     ToolBool::isCanInstanceTheGamePanel = true;
     ToolBool::isOpeningPanel = true;
     EXPECT_EQ(ui().InitTheGamePanel(GamePanel::StickersPanel), nullptr) << "a locking panel closes everything";
+    EXPECT_EQ(timesAlbumAskedFor(), 1) << "not even asked for";
     EXPECT_EQ(shopperView(), "PlayerZheng");
     EXPECT_NE(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou") << "no head shake for the lock";
+    // Once creation is open and nothing locks, the same call makes the drinks panel.
+    ToolBool::isOpeningPanel = false;
+    EXPECT_NE(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
+    EXPECT_NE(driver->node("DrinksPanel(Clone)"), nullptr);
 }
 
 TEST_F(DepartmentEntryTest, SecondCopyIsRefusedByItsCloneName) {

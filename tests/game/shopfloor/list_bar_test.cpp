@@ -206,7 +206,19 @@ TEST_F(ListBarTest, TheStripArrowsHideWithinOneUnitOfTheirLimits) {
     }
 }
 
-TEST_F(ListBarTest, DraggingTheStripFollowsTheFingerAndStopsAtBothLimits) {
+// The strip's drags on every screen shape: it follows the finger in layout units, 1080 to the screen's
+// height, so it stays under the finger however many pixels the screen has.
+class StripDragTest : public ListBarTest, public ::testing::WithParamInterface<eng::test::ScreenShape> {
+protected:
+    void SetUp() override {
+        screen = GetParam();
+        ListBarTest::SetUp();
+    }
+    // Screen points as layout units, worked out from the screen's height alone.
+    float layout(float points) const { return points * 1080.0f / static_cast<float>(screen.height); }
+};
+
+TEST_P(StripDragTest, DraggingTheStripFollowsTheFingerAndStopsAtBothLimits) {
     openBar(firstOf(7));
     eng::Node& view = *root->find("ItemView");  // whatever slot is in the middle of the view
     HorizontalSwap& swap = *strip().getComponent<HorizontalSwap>();
@@ -215,7 +227,9 @@ TEST_F(ListBarTest, DraggingTheStripFollowsTheFingerAndStopsAtBothLimits) {
     driver->dragAt(driver->screenPositionOf(view), {-300, 0}, 0.5f);
     EXPECT_EQ(swap.minPosX, bar().minPosition);
     EXPECT_EQ(swap.maxPosX, bar().maxPosition);
-    EXPECT_NEAR(stripX(), kStart - 300, 25);  // less the few points before the drag began
+    // Less the few points before the drag began.
+    EXPECT_LE(stripX(), kStart - layout(250));
+    EXPECT_GE(stripX(), kStart - layout(300));
     EXPECT_EQ(strip().localPosition().y, 0);
 
     struct Case {
@@ -231,6 +245,24 @@ TEST_F(ListBarTest, DraggingTheStripFollowsTheFingerAndStopsAtBothLimits) {
         EXPECT_EQ(stripX(), c.expected) << c.what << ": no inertia";
     }
 }
+
+TEST_P(StripDragTest, TheStripStaysUnderTheFingerPixelForPixel) {
+    openBar(firstOf(7));
+    eng::Node& view = *root->find("ItemView");
+    eng::Node& firstSlot = *strip().child(0);
+    for (float dx : {-300.0f, 120.0f}) {
+        SCOPED_TRACE(dx);
+        float startX = stripX();
+        eng::ScreenPoint slotOnScreen = driver->screenPositionOf(firstSlot);
+        dragBeyondTheThreshold(driver->screenPositionOf(view), {dx, 0});
+        EXPECT_NEAR(stripX() - startX, layout(dx), 0.05f);
+        EXPECT_NEAR(driver->screenPositionOf(firstSlot).x - slotOnScreen.x, dx, 0.05f)
+            << "moved as far as the finger on screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StripDragTest, ::testing::ValuesIn(eng::test::kScreenShapes),
+                         eng::test::screenParamName);
 
 TEST_F(ListBarTest, ABoughtItemIsTickedMovedLastAndItsIconTakesNoMoreTaps) {
     openBar(firstOf(7));

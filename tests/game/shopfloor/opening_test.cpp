@@ -55,8 +55,7 @@ TEST_F(ShopFloorTest, TakingTheYellowCartRollsTheFloorAndOpensTheList) {
     EXPECT_NEAR(cart->localScale().x, -0.01119415f, 1e-6f);
     EXPECT_NEAR(cart->localPosition().x, -3.66f, 1e-4f);
     EXPECT_GT(heardAt("AudioAsstes/BoxToHand"), 6.5f);
-    // The list panel was asked for: made, or refused by the resource store when it is not there.
-    EXPECT_TRUE(driver->node("ItemListNeedToBuyPanel(Clone)") || driver->logged("UIPanel/ItemListNeedToBuyPanel"));
+    EXPECT_NE(driver->node("ItemListNeedToBuyPanel(Clone)"), nullptr) << "the list card opens";
 }
 
 TEST_F(ShopFloorTest, CartsIgnoreTapsOnceOneIsTaken) {

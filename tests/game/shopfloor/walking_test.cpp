@@ -17,13 +17,6 @@ protected:
         playOpening();
         closePanels();
     }
-    // Leaves the floor to itself: no list panel, no lock.
-    void closePanels() {
-        if (eng::Node* holder = driver->node("panelHolder"))
-            while (holder->childCount() > 0) holder->child(0)->destroy();
-        ToolBool::isOpeningPanel = false;
-        driver->step();
-    }
     void placeFloor(float x) {
         eng::Vec3 p = floor().localPosition();
         floor().setLocalPosition({x, p.y, p.z});
@@ -91,9 +84,9 @@ TEST_F(WalkingTest, ListIconWalkGoesAtFiveHundredAUnitsASecondThenOpens) {
     driver->advance(seconds / 2 + 0.02f);
     EXPECT_FLOAT_EQ(floorX(), 503);
     EXPECT_TRUE(eng::tween::isTweening(driver->node("DrinksButton"))) << "the sign pulses";
+    EXPECT_EQ(driver->node("DrinksPanel(Clone)"), nullptr) << "not yet on arriving";
     driver->advance(0.32f);
-    EXPECT_TRUE(driver->node("DrinksPanel(Clone)") || driver->logged("UIPanel/DrinksPanel"))
-        << "the panel is asked for 0.3 s after arriving";
+    EXPECT_NE(driver->node("DrinksPanel(Clone)"), nullptr) << "the panel opens 0.3 s after arriving";
 }
 
 TEST_F(WalkingTest, ListIconWalkFacesTheWayItGoes) {
@@ -106,27 +99,57 @@ TEST_F(WalkingTest, ListIconWalkFacesTheWayItGoes) {
     EXPECT_TRUE(driver->logged("没找到"));
 }
 
-TEST_F(WalkingTest, DragFollowsTheFingerAndTurnsTheShopper) {
+// The floor's drags on every screen shape: the floor follows the finger in layout units, 1080 to the
+// screen's height, so it stays under the finger however many pixels the screen has.
+class FloorDragTest : public WalkingTest, public ::testing::WithParamInterface<eng::test::ScreenShape> {
+protected:
+    void SetUp() override {
+        screen = GetParam();
+        WalkingTest::SetUp();
+    }
+    // Screen points as layout units, worked out from the screen's height alone.
+    float layout(float points) const { return points * 1080.0f / static_cast<float>(screen.height); }
+    eng::ScreenPoint onTheFloor() const { return screenPoint(0.65f); }
+};
+
+TEST_P(FloorDragTest, DragFollowsTheFingerAndTurnsTheShopper) {
     // The floor follows the finger from where the drag began (the first move past the tap threshold).
     float start = floorX();
-    driver->dragAt({960, 700}, {-300, 0}, 0.3f);
-    EXPECT_LE(floorX(), start - 250);
-    EXPECT_GE(floorX(), start - 300);
+    driver->dragAt(onTheFloor(), {-300, 0}, 0.3f);
+    EXPECT_LE(floorX(), start - layout(250));
+    EXPECT_GE(floorX(), start - layout(300));
     EXPECT_LT(holderScaleX(), 0) << "dragging left walks right";
     float afterFirst = floorX();
-    driver->dragAt({960, 700}, {200, 0}, 0.3f);
-    EXPECT_GE(floorX(), afterFirst + 150);
-    EXPECT_LE(floorX(), afterFirst + 200);
+    driver->dragAt(onTheFloor(), {200, 0}, 0.3f);
+    EXPECT_GE(floorX(), afterFirst + layout(150));
+    EXPECT_LE(floorX(), afterFirst + layout(200));
     EXPECT_GT(holderScaleX(), 0) << "dragging right walks left";
     EXPECT_TRUE(ToolBool::isCanDragTheMap);
 }
 
-TEST_F(WalkingTest, DragBeyondTheLimitStopsAtIt) {
+TEST_P(FloorDragTest, TheFloorStaysUnderTheFingerPixelForPixel) {
+    eng::Node& sign = *driver->node("DrinksButton");  // any point of the floor
+    for (float dx : {-300.0f, 180.0f}) {
+        SCOPED_TRACE(dx);
+        float startX = floorX();
+        eng::ScreenPoint signOnScreen = driver->screenPositionOf(sign);
+        dragBeyondTheThreshold(onTheFloor(), {dx, 0});
+        EXPECT_NEAR(floorX() - startX, layout(dx), 0.05f);
+        EXPECT_NEAR(driver->screenPositionOf(sign).x - signOnScreen.x, dx, 0.05f)
+            << "moved as far as the finger on screen";
+        EXPECT_FLOAT_EQ(driver->screenPositionOf(sign).y, signOnScreen.y);
+    }
+}
+
+TEST_P(FloorDragTest, DragBeyondTheLimitStopsAtIt) {
     placeFloor(floorControl().maxXPos - 50);
-    driver->dragAt({960, 700}, {400, 0}, 0.3f);
+    driver->dragAt(onTheFloor(), {400, 0}, 0.3f);
     driver->step();
     EXPECT_FLOAT_EQ(floorX(), floorControl().maxXPos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FloorDragTest, ::testing::ValuesIn(eng::test::kScreenShapes),
+                         eng::test::screenParamName);
 
 TEST_F(ShopFloorTest, DragDuringTheOpeningMovesNothing) {
     float start = floorX();
@@ -134,6 +157,12 @@ TEST_F(ShopFloorTest, DragDuringTheOpeningMovesNothing) {
     driver->dragAt({960, 700}, {-400, 0}, 0.5f);
     driver->step();
     EXPECT_FLOAT_EQ(floorX(), start);
+    // The same drag once the opening is over does move the floor.
+    playOpening();
+    closePanels();
+    float rolled = floorX();
+    driver->dragAt({960, 700}, {-400, 0}, 0.5f);
+    EXPECT_LT(floorX(), rolled - 300);
 }
 
 TEST_F(WalkingTest, GreetsAfterSixIdleSecondsAndGoesBack) {
