@@ -85,7 +85,8 @@ SequenceRef sequence(const Component* owner);
 // Returns how many were stopped.
 int kill(const Node* target, bool complete = false);
 int kill(const Component* target, bool complete = false);
-// Stops every tween named `id` in the current world (or in `world`).
+// Stops every tween named `id` in the current world (or in `world`). An empty id names no tween,
+// here and in the queries below.
 int killById(std::string_view id, bool complete = false);
 int killById(World& world, std::string_view id, bool complete = false);
 // True while a tween on `target` (named `id`) waits, is in its delay or runs.

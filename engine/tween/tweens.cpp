@@ -18,6 +18,10 @@ float checkedSeconds(float seconds, const char* what) {
     return 0;
 }
 
+// True when the tween carries the name `name`; an empty name names no tween, so that an unset id
+// never picks out every unnamed tween.
+bool named(const Tween& t, std::string_view name) { return !name.empty() && t.name == name; }
+
 // Running, or a sequence's child that would play again on the next loop.
 bool stoppable(const Tween& t) {
     return t.phase == TweenPhase::Active || (t.phase == TweenPhase::Finished && t.parent != kNoParent);
@@ -189,7 +193,7 @@ int Tweens::killTarget(ObjectId target, bool complete) {
 }
 
 int Tweens::killByName(std::string_view name, bool complete) {
-    return stopAll([name](const Tween& t) { return t.name == name; }, complete);
+    return stopAll([name](const Tween& t) { return named(t, name); }, complete);
 }
 
 // Stops every tween that `match` picks, except those that completion actions make meanwhile.
@@ -253,7 +257,7 @@ bool Tweens::isTweening(ObjectId target) const {
 bool Tweens::isTweening(ObjectId target, std::string_view name) const {
     for (uint32_t i = 0; i < pool_.size(); ++i) {
         const Tween& t = pool_.at(i);
-        if (t.target == target && t.name == name && counts(t)) return true;
+        if (t.target == target && named(t, name) && counts(t)) return true;
     }
     return false;
 }
@@ -261,7 +265,7 @@ bool Tweens::isTweening(ObjectId target, std::string_view name) const {
 bool Tweens::isTweeningName(std::string_view name) const {
     for (uint32_t i = 0; i < pool_.size(); ++i) {
         const Tween& t = pool_.at(i);
-        if (t.name == name && counts(t)) return true;
+        if (named(t, name) && counts(t)) return true;
     }
     return false;
 }

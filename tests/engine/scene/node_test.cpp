@@ -116,6 +116,51 @@ TEST_F(NodeTest, SceneLookupsSeeActiveNodesOnlyButPathsSeeAll) {
     EXPECT_EQ(canvas->getComponentInChildren<Marker>()->value, 2);
     EXPECT_EQ(canvas->getComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(canvas->getComponentInChildren<OtherMarker>(), nullptr);
+
+    // The hidden node is missed only for being inactive: shown, every look-up finds it.
+    hidden->setActive(true);
+    EXPECT_EQ(world.findByName("hidden"), hidden);
+    EXPECT_EQ(world.findAllWithTag("Item"), (std::vector<Node*>{hidden, shown}));
+    EXPECT_EQ(world.findComponents<Marker>().size(), 2u);
+}
+
+TEST_F(NodeTest, LookupsByNameTagAndTypeFindOnlyTheMatchingNode) {
+    // Decoys: a longer name that starts the same, the name in other case, a tag that starts the same.
+    Node* item = world.createNode("Item", canvas);
+    Node* longer = world.createNode("Item2", canvas);
+    Node* lower = world.createNode("item", world.createNode("holder", canvas));
+    Node* car = world.createNode("yellowCar", canvas);
+    Node* holder = world.createNode("CarHolder", canvas);
+    Node* secondCar = world.createNode("purpleCar", lower);
+    car->setTag("Car");
+    holder->setTag("CarHolder");
+    secondCar->setTag("Car");
+    longer->setTag("Item");
+    item->addComponent<OtherMarker>();
+    longer->addComponent<Marker>()->value = 3;
+
+    struct Case {
+        const char* name;
+        Node* expected;
+    };
+    for (Case c : {Case{"Item", item}, Case{"Item2", longer}, Case{"item", lower}, Case{"Ite", nullptr},
+                   Case{"CarHolder", holder}, Case{"Car", nullptr}})
+        EXPECT_EQ(world.findByName(c.name), c.expected) << c.name;
+    EXPECT_EQ(canvas->find("Item"), item);
+    EXPECT_EQ(canvas->find("holder/item"), lower);
+
+    // In hierarchy order, depth first: the cart under "holder" comes before the later sibling.
+    EXPECT_EQ(world.findWithTag("Car"), secondCar);
+    EXPECT_EQ(world.findAllWithTag("Car"), (std::vector<Node*>{secondCar, car}));
+    EXPECT_EQ(world.findAllWithTag("CarHolder"), std::vector<Node*>{holder});
+    EXPECT_EQ(world.findWithTag("Ca"), nullptr);
+    EXPECT_TRUE(car->compareTag("Car"));
+    EXPECT_FALSE(holder->compareTag("Car"));
+
+    EXPECT_EQ(&world.findComponent<Marker>()->node(), longer);
+    EXPECT_EQ(&world.findComponent<OtherMarker>()->node(), item);
+    EXPECT_EQ(item->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(canvas->getComponentsInChildren<Marker>().size(), 1u);
 }
 
 TEST_F(NodeTest, ComponentsInParentsAndOnTheNode) {

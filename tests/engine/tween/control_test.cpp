@@ -1,6 +1,11 @@
 // Kills (by target, id and handle, with or without completing), queries,
 // zero-duration timing, inert refs and bad input.
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "tests/engine/tween/tween_fixture.h"
@@ -92,6 +97,105 @@ TEST_F(TweenControlTest, KillByTargetTouchesOnlyThatTarget) {
     EXPECT_FALSE(tween::isTweening(node));
     EXPECT_TRUE(fade.active());
     EXPECT_TRUE(otherMove.active());
+}
+
+// Tweens on two nodes and an image, named and unnamed, with one name on two targets: every kill
+// and query by id or target must touch the matching ones only.
+class Crowd {
+public:
+    explicit Crowd(World& world) {
+        Node* a = world.createNode("a");
+        Node* b = world.createNode("b");
+        Image* image = world.createNode("c")->addComponent<Image>();
+        targets = {a, b, image};
+        tweens = {
+            {"a.Slide", tween::moveLocalX(a, 10, 1).id("Slide")},
+            {"a.unnamed", tween::scale(a, 2.0f, 1)},
+            {"b.Slide", tween::moveLocalY(b, 10, 1).id("Slide")},
+            {"b.Spin", tween::rotateLocal(b, {0, 0, 90}, 1).id("Spin")},
+            {"b.unnamed", tween::scaleX(b, 3, 1)},
+            {"c.Fade", tween::fade(image, 0.0f, 1).id("Fade")},
+        };
+    }
+    // The labels of the tweens still running.
+    std::set<std::string> alive() const {
+        std::set<std::string> out;
+        for (const auto& [label, ref] : tweens)
+            if (ref.active()) out.insert(label);
+        return out;
+    }
+    Node* a() const { return static_cast<Node*>(targets[0]); }
+    Node* b() const { return static_cast<Node*>(targets[1]); }
+    Image* image() const { return static_cast<Image*>(targets[2]); }
+
+private:
+    std::vector<Object*> targets;
+    std::vector<std::pair<std::string, TweenRef>> tweens;
+};
+
+TEST_F(TweenControlTest, KillsByIdOrTargetStopOnlyTheMatchingTweens) {
+    const std::set<std::string> all = {"a.Slide", "a.unnamed", "b.Slide", "b.Spin", "b.unnamed", "c.Fade"};
+    struct Case {
+        const char* what;
+        std::function<int(World&, const Crowd&)> kill;
+        int stopped;
+        std::set<std::string> survivors;
+    };
+    const Case cases[] = {
+        {"id on two targets", [](World&, const Crowd&) { return tween::killById("Slide"); }, 2,
+         {"a.unnamed", "b.Spin", "b.unnamed", "c.Fade"}},
+        {"id in a world", [](World& w, const Crowd&) { return tween::killById(w, "Spin"); }, 1,
+         {"a.Slide", "a.unnamed", "b.Slide", "b.unnamed", "c.Fade"}},
+        {"id completing", [](World&, const Crowd&) { return tween::killById("Fade", true); }, 1,
+         {"a.Slide", "a.unnamed", "b.Slide", "b.Spin", "b.unnamed"}},
+        {"id nobody has", [](World&, const Crowd&) { return tween::killById("Nothing"); }, 0, all},
+        {"empty id", [](World&, const Crowd&) { return tween::killById(""); }, 0, all},
+        {"node", [](World&, const Crowd& c) { return tween::kill(c.a()); }, 2,
+         {"b.Slide", "b.Spin", "b.unnamed", "c.Fade"}},
+        {"component", [](World&, const Crowd& c) { return tween::kill(c.image(), true); }, 1,
+         {"a.Slide", "a.unnamed", "b.Slide", "b.Spin", "b.unnamed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Crowd crowd(world);
+        run(0.25f);
+        ASSERT_EQ(crowd.alive(), all);
+        EXPECT_EQ(c.kill(world, crowd), c.stopped);
+        EXPECT_EQ(crowd.alive(), c.survivors);
+        run(0.25f);
+        EXPECT_EQ(crowd.alive(), c.survivors) << "the survivors still run";
+        for (Node* n : {crowd.a(), crowd.b(), &crowd.image()->node()}) n->destroy();
+        world.frame(0);
+    }
+}
+
+TEST_F(TweenControlTest, QueriesByIdOrTargetSeeOnlyTheMatchingTweens) {
+    Crowd crowd(world);
+    run(0.25f);
+    EXPECT_TRUE(tween::isTweening(crowd.a(), "Slide"));
+    EXPECT_FALSE(tween::isTweening(crowd.a(), "Spin")) << "b's name, not a's";
+    EXPECT_FALSE(tween::isTweening(crowd.a(), "")) << "an empty id names no tween";
+    EXPECT_TRUE(tween::isTweening(crowd.b(), "Spin"));
+    EXPECT_TRUE(tween::isTweening(crowd.image(), "Fade"));
+    EXPECT_FALSE(tween::isTweening(crowd.image(), "Slide"));
+    EXPECT_TRUE(tween::isTweeningId("Spin"));
+    EXPECT_FALSE(tween::isTweeningId("Nothing"));
+    EXPECT_FALSE(tween::isTweeningId(""));
+
+    tween::killById("Spin");
+    EXPECT_FALSE(tween::isTweeningId("Spin"));
+    EXPECT_FALSE(tween::isTweening(crowd.b(), "Spin"));
+    EXPECT_TRUE(tween::isTweening(crowd.b(), "Slide")) << "another name on the same node";
+    EXPECT_TRUE(tween::isTweeningId("Slide"));
+
+    tween::killById("Slide");
+    EXPECT_FALSE(tween::isTweening(crowd.a(), "Slide"));
+    EXPECT_TRUE(tween::isTweening(crowd.a())) << "its unnamed tween still runs";
+    EXPECT_TRUE(tween::isTweening(crowd.b()));
+    tween::kill(crowd.a());
+    EXPECT_FALSE(tween::isTweening(crowd.a()));
+    EXPECT_TRUE(tween::isTweening(crowd.b())) << "another node's tweens";
+    EXPECT_TRUE(tween::isTweening(crowd.image()));
 }
 
 TEST_F(TweenControlTest, KillWithCompleteFinishesASequenceInOrder) {
