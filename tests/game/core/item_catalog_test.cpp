@@ -1,9 +1,13 @@
 // The catalog's path rules in each place, and the messages of the paths it cannot make.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "game/core/get_sprite.h"
 #include "game/core/item_catalog.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/game/core/list_items.h"
 
 namespace game::test {
 namespace {
@@ -46,6 +50,27 @@ TEST_F(ItemCatalogTest, EachPlaceShowsTheItemByItsRule) {
         BoughtPicture bought = ItemCatalog::BoughtPicturePath(c.department, c.id, 0, 0);
         EXPECT_EQ(bought.sprite, c.bought);
         EXPECT_EQ(bought.decorationSprite, "");
+    }
+    EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+}
+
+// Every item a list may ask for has a list icon and a picture for the cart that exist, and no two
+// items of a department share an icon, so the child always sees which item is wanted.
+TEST_F(ItemCatalogTest, EveryItemAListMayAskForHasItsOwnIconAndPictures) {
+    for (size_t d = 0; d < kDepartmentCount; ++d) {
+        GamePanel department = static_cast<GamePanel>(d);
+        std::set<std::string> icons;
+        for (int id : kAllowedItems[d]) {
+            SCOPED_TRACE(GamePanelName(department) + " " + std::to_string(id));
+            std::optional<std::string> icon = ItemCatalog::ListIconPath(department, id);
+            ASSERT_TRUE(icon.has_value());
+            EXPECT_NE(GetSprite::GetTheSprite(*icon), nullptr) << *icon;
+            EXPECT_TRUE(icons.insert(*icon).second) << *icon << " twice";
+            std::string bought = ItemCatalog::BoughtPicturePath(department, id, 0, 0).sprite;
+            EXPECT_NE(GetSprite::GetTheSprite(bought), nullptr) << bought;
+            if (std::optional<std::string> wanted = ItemCatalog::WantedImagePath(department, id))
+                EXPECT_NE(GetSprite::GetTheSprite(*wanted), nullptr) << *wanted;
+        }
     }
     EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
 }

@@ -5,25 +5,15 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/resources/template.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/game/core/list_items.h"
 
 namespace game::test {
 namespace {
-
-// The items a list may ask for, per department 0 to 8.
-const std::array<std::set<int>, kDepartmentCount> kAllowedItems = {{
-    {0, 2, 3, 6},                              // vegetables: only the four with a bag picture
-    {0, 1, 2, 3, 4, 5, 6, 7, 8},               // drinks
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},    // daily goods
-    {0, 1, 2, 3, 4},                           // toys
-    {0, 1},                                    // clothes, shoes
-    {0, 1, 2, 3, 4, 5},                        // sweets
-    {0},                                       // cake
-    {0},                                       // burger
-    {0, 1, 2, 3, 4},                           // fish
-}};
 
 // Checks one list; returns false (with failures reported) when it breaks an invariant.
 bool keepsInvariants(const std::vector<NeedToBuy>& list) {
@@ -50,6 +40,32 @@ bool keepsInvariants(const std::vector<NeedToBuy>& list) {
     return ok;
 }
 
+// One entry as text, every field of it, so that lists compare entry by entry with readable failures.
+std::string describe(const NeedToBuy& entry) {
+    std::string text = std::to_string(entry.ItemId) + ": department " +
+                       std::to_string(static_cast<int>(entry.needBuyPanel)) + " item " + std::to_string(entry.needBuyId);
+    for (int part : entry.haumberNeedPart) text += " part " + std::to_string(part);
+    return text + (entry.isSucceedBuy ? " bought" : "");
+}
+
+std::vector<std::string> describe(const std::vector<NeedToBuy>& list) {
+    std::vector<std::string> out;
+    for (const NeedToBuy& entry : list) out.push_back(describe(entry));
+    return out;
+}
+
+// The items seen per department.
+using ItemsSeen = std::array<std::set<int>, kDepartmentCount>;
+
+void noteItems(const std::vector<NeedToBuy>& list, ItemsSeen& seen) {
+    for (const NeedToBuy& entry : list) seen[static_cast<size_t>(entry.needBuyPanel)].insert(entry.needBuyId);
+}
+
+void expectEveryAllowedItem(const ItemsSeen& seen) {
+    for (size_t d = 0; d < kDepartmentCount; ++d)
+        EXPECT_EQ(seen[d], kAllowedItems[d]) << GamePanelName(static_cast<GamePanel>(d));
+}
+
 using ModelTest = CoreTest;
 
 TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
@@ -57,16 +73,17 @@ TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
     world().random().seed(20240611);
     Model* model = world().createNode("Hub")->addComponent<Model>();
     std::map<size_t, int> sizes;
-    std::set<int> vegetablesSeen, ingredientsSeen;
+    std::set<int> ingredientsSeen;
+    ItemsSeen itemsSeen;
     std::map<int, int> departmentsSeen;
     for (int n = 0; n < kLists; ++n) {
         model->needToBuy.clear();
         model->GenerateTheDemand();
         ASSERT_TRUE(keepsInvariants(model->needToBuy)) << "list " << n;
         ++sizes[model->needToBuy.size()];
+        noteItems(model->needToBuy, itemsSeen);
         for (const NeedToBuy& entry : model->needToBuy) {
             ++departmentsSeen[static_cast<int>(entry.needBuyPanel)];
-            if (entry.needBuyPanel == GamePanel::VegetablesPanel) vegetablesSeen.insert(entry.needBuyId);
             ingredientsSeen.insert(entry.haumberNeedPart.begin(), entry.haumberNeedPart.end());
         }
     }
@@ -74,7 +91,7 @@ TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
     EXPECT_NEAR(sizes[5] / double(kLists), 1.0 / 3, 0.01);
     EXPECT_NEAR(sizes[6] / double(kLists), 4.0 / 9, 0.01);
     EXPECT_NEAR(sizes[7] / double(kLists), 2.0 / 9, 0.01);
-    EXPECT_EQ(vegetablesSeen, (std::set<int>{0, 2, 3, 6}));
+    expectEveryAllowedItem(itemsSeen);
     EXPECT_EQ(ingredientsSeen.size(), 8u);
     // Every department is equally likely to be on a list (6 of 9 entries per list on average).
     ASSERT_EQ(departmentsSeen.size(), 9u);
@@ -88,10 +105,32 @@ TEST_F(ModelTest, TheFirstFrameDrawsTheListOnceAndStickerSlotsExistBefore) {
     EXPECT_EQ(model->isHaveStickers, (std::array<int, 9>{}));
     driver->step();
     ASSERT_TRUE(keepsInvariants(model->needToBuy));
-    std::vector<NeedToBuy> first = model->needToBuy;
+    std::vector<std::string> first = describe(model->needToBuy);
     driver->step(10);
-    EXPECT_EQ(model->needToBuy.size(), first.size());
-    EXPECT_EQ(model->needToBuy.front().needBuyPanel, first.front().needBuyPanel);
+    EXPECT_EQ(describe(model->needToBuy), first);
+}
+
+// Over many seeds every allowed item of every department comes up, and a seed always draws the
+// same list, entry by entry.
+TEST_F(ModelTest, EachSeedDrawsItsOwnListAgainAndTheSeedsReachEveryItem) {
+    Model* model = world().createNode("Hub")->addComponent<Model>();
+    auto drawWithSeed = [&](uint32_t seed) {
+        world().random().seed(seed);
+        model->needToBuy.clear();
+        model->GenerateTheDemand();
+        return describe(model->needToBuy);
+    };
+    ItemsSeen seen;
+    std::set<std::vector<std::string>> lists;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        std::vector<std::string> drawn = drawWithSeed(seed);
+        ASSERT_TRUE(keepsInvariants(model->needToBuy)) << "seed " << seed;
+        noteItems(model->needToBuy, seen);
+        lists.insert(drawn);
+        ASSERT_EQ(drawWithSeed(seed), drawn) << "seed " << seed << " again";
+    }
+    expectEveryAllowedItem(seen);
+    EXPECT_GT(lists.size(), 2900u) << "the seeds draw different lists";
 }
 
 TEST_F(ModelTest, AListSetBeforeTheFirstFrameIsKept) {
