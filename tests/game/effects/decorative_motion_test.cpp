@@ -78,8 +78,11 @@ TEST_F(DecorativeMotionTest, OvershootHeadsThirtyPercentPastAndIsHomeAt092T) {
     }
     EXPECT_GT(peak, 5.0f);    // went past home towards +30
     EXPECT_LT(peak, 30.01f);
+    EXPECT_GT(sign->localPosition().x, 0.05f) << "not home yet at 0.9 T";
+    world.frame(0.02f);  // 0.92 T
+    EXPECT_NEAR(sign->localPosition().x, 0, 1e-3) << "home at 0.92 T";
     run(0.1f);
-    EXPECT_NEAR(sign->localPosition().x, 0, 1e-3);
+    EXPECT_NEAR(sign->localPosition().x, 0, 1e-3) << "and stays there";
 }
 
 }  // namespace

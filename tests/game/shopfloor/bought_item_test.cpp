@@ -37,8 +37,16 @@ TEST_F(BoughtItemTest, BoughtDrinkDropsIntoItsPlaceAndRingsAsItLands) {
     driver->step(2);
     EXPECT_EQ(spriteOf(place("Drink")), "Sprites/Drinks/KeLe");
     EXPECT_FLOAT_EQ(alphaOf("Drink"), 0) << "hidden for the first second";
-    driver->advance(1.0f);
-    EXPECT_GT(place("Drink").localPosition().y, rest.y + 200) << "starts 300 above its place";
+    driver->advance(0.95f);
+    EXPECT_FLOAT_EQ(place("Drink").localPosition().y, rest.y) << "still waiting at its place";
+    // Frames of a tenth of a millisecond around the start of the drop, so that its first frame
+    // has moved it by a hair: it starts 300 above its place.
+    world().clock().setTimeScale(0.006f);
+    for (int i = 0; i < 2000 && place("Drink").localPosition().y == rest.y; ++i) driver->step();
+    world().clock().setTimeScale(1);
+    EXPECT_NEAR(place("Drink").localPosition().y, rest.y + 300, 0.1f);
+    EXPECT_NEAR(static_cast<float>(world().clock().time()) - start, 1.0f + driver->frameStep(), 0.005f)
+        << "one second after the picture was set on the next frame";
     driver->advance(0.2f);
     EXPECT_NEAR(alphaOf("Drink"), 1, 0.01f);
     driver->advance(0.7f);

@@ -30,13 +30,24 @@ TEST_F(ShopFloorTest, OpeningFollowsItsTimeline) {
     EXPECT_FLOAT_EQ(rightDoor->localPosition().x, doorRest) << "closed again at 5.3 s";
 }
 
+// The door walk raises the footsteps from 0.17 by 0.004 every 0.1 s while they are at most 0.32: it
+// ends with the 38th step, at 0.322, 3.8 s after it began, and the footsteps stop there.
 TEST_F(ShopFloorTest, DoorWalkEndsJustAboveTheLimitAndKeepsTheVolume) {
     driver->advance(6.0f);
     auto* steps = floorControl().walkAudio.get();
     ASSERT_NE(steps, nullptr);
-    EXPECT_GT(steps->volume, MianBgControler::maxVol);
-    EXPECT_LT(steps->volume, MianBgControler::maxVol + 0.005f);
-    EXPECT_TRUE(driver->logged("结束"));
+    EXPECT_NEAR(steps->volume, 0.17f + 38 * 0.004f, 1e-4f);
+    EXPECT_FALSE(steps->isPlaying());
+    float began = -1, stopped = -1;
+    for (const auto& e : driver->events().ofType("log"))
+        if (e.value("text", "") == "开始") began = e.value("t", -1.0f);
+    for (const auto& e : driver->events().ofType("sound"))
+        if (e.value("name", "") == "Audio/Footsteps" && e.value("action", "") == "stop") {
+            stopped = e.value("t", -1.0f);
+            EXPECT_NEAR(e.value("volume", 0.0f), 0.322f, 1e-4f);
+        }
+    ASSERT_GE(began, 0);
+    EXPECT_NEAR(stopped - began, 3.8f, 0.02f);
 }
 
 TEST_F(ShopFloorTest, TakingTheYellowCartRollsTheFloorAndOpensTheList) {
