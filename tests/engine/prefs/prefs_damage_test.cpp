@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -184,7 +190,37 @@ TEST_F(PrefsDamageTest, FolderThatCannotBeMadeKeepsValuesInMemory) {
     EXPECT_EQ(reportsNaming(path.string()), 1);
 }
 
-// Skipped where write permissions do not bind (running as root).
+enum class Checks { Ran, NoUnprivilegedUser };
+
+// Runs `checks` as a user that file permissions bind: in this process, or for root in a child process
+// that has handed `folder` to the unprivileged user "nobody" and become it. A failure in the child is
+// printed there and fails the test here.
+Checks runWherePermissionsBind(const fs::path& folder, const std::function<void()>& checks) {
+    if (geteuid() != 0) {
+        checks();
+        return Checks::Ran;
+    }
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return Checks::NoUnprivilegedUser;
+    if (chown(folder.c_str(), kNobody, kNobody) != 0) return Checks::NoUnprivilegedUser;
+    fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+        bool failedBefore = ::testing::Test::HasFailure();
+        checks();
+        fflush(nullptr);
+        _exit(!failedBefore && ::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return Checks::NoUnprivilegedUser;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Checks::NoUnprivilegedUser;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the checks failed as user nobody (above)";
+    return Checks::Ran;
+}
+
+// Running as root, the checks run in a child process that has dropped its privileges.
 TEST_F(PrefsDamageTest, ReadOnlyFolderKeepsValuesInMemory) {
     for (bool keepBackup : {true, false}) {
         SCOPED_TRACE(keepBackup ? "values from the backup" : "values from the database alone");
@@ -198,16 +234,21 @@ TEST_F(PrefsDamageTest, ReadOnlyFolderKeepsValuesInMemory) {
         }
         if (!keepBackup) fs::remove(backupPath());
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        if (std::ofstream(folder / "probe")) GTEST_SKIP() << "this user can write into a read-only folder";
 
-        Prefs prefs(dbPath());
-        EXPECT_FALSE(prefs.persistent());
-        EXPECT_EQ(prefs.getInt("coins"), 4);
-        prefs.setInt("coins", 5);
-        prefs.setInt("stars", 1);
-        EXPECT_EQ(prefs.getInt("coins"), 5);
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reportsNaming(dbPath().string()), 1);
+        auto keepsValuesInMemory = [&] {
+            ASSERT_FALSE(std::ofstream(folder / "probe")) << "the folder should refuse new files";
+            Prefs prefs(dbPath());
+            EXPECT_FALSE(prefs.persistent());
+            EXPECT_EQ(prefs.getInt("coins"), 4);
+            prefs.setInt("coins", 5);
+            prefs.setInt("stars", 1);
+            EXPECT_EQ(prefs.getInt("coins"), 5);
+            EXPECT_EQ(prefs.getInt("stars"), 1);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reportsNaming(dbPath().string()), 1);
+        };
+        if (runWherePermissionsBind(folder, keepsValuesInMemory) == Checks::NoUnprivilegedUser)
+            GTEST_SKIP() << "running as root, and no unprivileged user to become";
     }
 }
 
