@@ -155,6 +155,8 @@ TEST_F(SoundSourceTest, AnInactiveSourceDoesNotPlay) {
     EXPECT_EQ(warningsAbout("not active"), 1);
     holder->setActive(true);
     EXPECT_FALSE(steps->isPlaying());
+    steps->play();  // active, the same call plays
+    EXPECT_TRUE(steps->isPlaying());
 }
 
 TEST_F(SoundSourceTest, TwoSourcesOfOneClipSoundTogether) {

@@ -87,6 +87,12 @@ TEST_F(PhysicsTriggerTest, TwoSolidCollidersMakeNoCalls) {
     tick(3);
     EXPECT_TRUE(basketCalls.empty());
     EXPECT_TRUE(appleCalls.empty());
+    // The same overlap with a trigger in place of the crate makes calls.
+    crate->destroy();
+    basket();
+    tick(3);
+    EXPECT_FALSE(basketCalls.empty());
+    EXPECT_FALSE(appleCalls.empty());
 }
 
 TEST_F(PhysicsTriggerTest, LeavingTheWorldMidOverlapEndsTheCallsAtOnce) {

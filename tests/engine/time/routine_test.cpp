@@ -74,11 +74,14 @@ TEST_F(RoutineTest, NothingRunsAfterTheOwnerIsDestroyed) {
 }
 
 TEST_F(RoutineTest, OwnerComponentDestroyedAloneEndsItsRoutines) {
-    int calls = 0;
+    int calls = 0, siblingCalls = 0;
+    Owner* sibling = owner->node().addComponent<Owner>();
     owner->startRoutine(delayedCall(0.2f, [&] { ++calls; }));
+    sibling->startRoutine(delayedCall(0.2f, [&] { ++siblingCalls; }));
     owner->destroy();
     step(5);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(siblingCalls, 1) << "the same call of a live component on the same node runs";
 }
 
 TEST_F(RoutineTest, ARoutineThatDestroysItsOwnerStopsCleanly) {

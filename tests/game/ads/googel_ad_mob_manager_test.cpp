@@ -104,6 +104,12 @@ TEST_F(AdMobTest, RequestsBeforeInitDoNothing) {
     EXPECT_TRUE(network.requests().empty());
     EXPECT_TRUE(panel->heard.empty());
     EXPECT_FALSE(ads.IsBannerLoaded());
+    // Once initialised, the same three calls do request.
+    initAds();
+    ads.LoadRewardVideo();
+    ads.LoadBanner();
+    ads.LoadInterstitial();
+    EXPECT_EQ(network.requests().size(), 3u);
 }
 
 TEST_F(AdMobTest, ConfigurationAndEveryRequestAreChildDirected) {
