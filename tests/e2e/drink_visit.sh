@@ -10,15 +10,20 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL (seed $seed): $1"; exit 1; }
 
-# seed, the drinks icon's slot before anything is bought, the wanted drink, the list's length
-for visit in "4 1 Milk 5" "8 2 KeLe 7" "12 0 QiShui 6"; do
-    read -r seed slot drink entries <<<"$visit"
-    sed -e "s|@SLOT@|$slot|; s|@DRINK@|$drink|; s|@DUMP@|$dir/end.json|" \
+# seed, the drinks icon's slot before anything is bought, the wanted drink, a wrong one, the list's length
+for visit in "4 1 Milk KeLe 5" "8 2 KeLe Milk 7" "12 0 QiShui Milk 6"; do
+    read -r seed slot drink wrong entries <<<"$visit"
+    sed -e "s|@SLOT@|$slot|; s|@DRINK@|$drink|; s|@WRONG@|$wrong|; s|@DUMP@|$dir/end.json|" \
         "$(dirname "$0")/../../docs/scripts/drink-visit.txt" >"$dir/script.txt"
     "$game" --headless --seed "$seed" --scene 1 --script "$dir/script.txt" --events "$dir/events.jsonl" \
         --out "$dir" >"$dir/log" 2>&1 || { cat "$dir/log"; fail "the run failed"; }
     events="$dir/events.jsonl"
-    grep -q '"name":"AudioAsstes/Chooseright"' "$events" || fail "Chooseright"
+    wrongAt=$(grep '"name":"AudioAsstes/ChooseError"' "$events" | head -1 | grep -o '"t":[0-9.]*' | cut -d: -f2)
+    rightAt=$(grep '"name":"AudioAsstes/Chooseright"' "$events" | head -1 | grep -o '"t":[0-9.]*' | cut -d: -f2)
+    [ -n "$wrongAt" ] || fail "ChooseError for the wrong drink"
+    [ -n "$rightAt" ] || fail "Chooseright"
+    [ "$(grep -c '"name":"AudioAsstes/ChooseError"' "$events")" -eq 1 ] || fail "exactly one wrong judgement"
+    awk -v a="$wrongAt" -v b="$rightAt" 'BEGIN { exit !(a < b) }' || fail "the wrong drink is judged before the right one"
     bought=$(grep '成功购买了<color=green>DrinksPanel</color>' "$events" | head -1 | grep -o '"t":[0-9.]*' | cut -d: -f2)
     [ -n "$bought" ] || fail "the hub's success line for DrinksPanel"
     landed=$(grep '"name":"AudioAsstes/OnComplete"' "$events" | head -1 | grep -o '"t":[0-9.]*' | cut -d: -f2)

@@ -23,14 +23,13 @@
 #include "game/panels/department_panel.h"
 #include "game/shopfloor/ui_controler.h"
 #include "tests/game/core/core_fixture.h"
+#include "tests/support/screen_shapes.h"
 
 namespace game::test {
 
 // The screens every department is tried at: a phone, a small phone and a tablet.
-struct Screen {
-    int width, height;
-};
-inline constexpr Screen kDepartmentScreens[] = {{1920, 1080}, {1280, 720}, {2048, 1536}};
+using Screen = eng::test::ScreenShape;
+inline constexpr const auto& kDepartmentScreens = eng::test::kScreenShapes;
 
 class DepartmentTest : public CoreTest {
 protected:

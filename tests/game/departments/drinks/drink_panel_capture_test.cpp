@@ -31,7 +31,9 @@ protected:
 
 // Cola red as drawn (#FF6B6B), and the same red behind the frosted glass.
 bool isColaRed(Rgb c) { return c.r > 220 && c.g < 140 && c.b < 140; }
-bool isFrosted(Rgb c) { return c.r > 220 && c.g > 170 && c.b > 170; }
+bool isFrosted(Rgb c) { return c.r > 200 && c.g > 180 && c.b > 180; }
+// How much redder than green a colour is: behind the frost each drink keeps some of its own tint.
+int redness(Rgb c) { return c.r - c.g; }
 
 TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesInTheTray) {
     struct Case {
@@ -51,7 +53,10 @@ TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesIn
         ASSERT_TRUE(driver->tap("Milk"));
         driver->advance(1.3f);  // shut, the copy of the milk half way down
         capture(target, std::string("drinks/") + c.name + "-closed");
-        EXPECT_TRUE(isFrosted(pixelAt(target, *shelfDrink("KeLe"))));
+        Rgb cola = pixelAt(target, *shelfDrink("KeLe")), soda = pixelAt(target, *shelfDrink("QiShui"));
+        EXPECT_TRUE(isFrosted(cola));
+        EXPECT_TRUE(isFrosted(soda));
+        EXPECT_GT(redness(cola), redness(soda) + 10) << "the red cola shows through the frost, the blue soda does not";
 
         driver->advance(0.8f);
         ASSERT_NO_FATAL_FAILURE(sendUp());  // judged wrong: the fridge shuts again
