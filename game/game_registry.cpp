@@ -31,6 +31,10 @@
 #include "game/departments/vegetables/ticket_tool.h"
 #include "game/departments/vegetables/vegetable_scale_tool.h"
 #include "game/departments/vegetables/vegetables_panel.h"
+#include "game/departments/commodity/commod_button_tool.h"
+#include "game/departments/commodity/commodity_panel.h"
+#include "game/departments/toys/toy_button_tools.h"
+#include "game/departments/toys/toys_panel.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
 #include "game/effects/move_bezier_curvet.h"
@@ -106,6 +110,10 @@ void registerGameComponents() {
     registry.add<TicketTool>();
     registry.add<BornStarControler>();
     registry.add<MoveBezierCurvet>();
+    registry.add<CommodityPanel>();
+    registry.add<CommodButtonTool>();
+    registry.add<ToysPanel>();
+    registry.add<ToyButtonTools>();
 }
 
 }  // namespace game

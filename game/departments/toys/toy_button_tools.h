@@ -1,0 +1,31 @@
+// One soft toy in the claw machine: hands its taps to the panel.
+#pragma once
+
+#include <string>
+
+#include "engine/resources/fields.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace game {
+
+class ToysPanel;
+
+// On each toy in the machine, beside its Image and Button; thisToyName is its ToyType name. A toy
+// may take its taps through a larger child area; they reach its button all the same.
+class ToyButtonTools final : public eng::Component {
+    ENG_COMPONENT(ToyButtonTools)
+public:
+    std::string thisToyName;
+
+    void fields(eng::Fields& f) override;
+    // Finds the panel among the node's parents and wires the node's button to ToysPanel::CashToy.
+    void onStart() override;
+
+    ToysPanel* panel() const { return toyPanel.get(); }
+
+private:
+    eng::Handle<ToysPanel> toyPanel;
+};
+
+}  // namespace game
