@@ -177,17 +177,20 @@ void ToysPanel::OnCashedClick(const std::string& tarName) {
     FlyToWantedPicture(inDoor->node(), kFlySeconds, [this, tarName] { OnCashedToyArrived(tarName); });
 }
 
+// The door shuts and the machine opens before the judgement, so the guide, aimed again at the wanted
+// toy, can show its hand there at once on every third wrong toy.
 void ToysPanel::OnCashedToyArrived(const std::string& tarName) {
-    if (tarName == needBuyName)
-        ShowSuccess();
-    else
-        Defeat();
     if (eng::Image* inDoor = cashedToy.get()) {
         inDoor->node().setLocalScale({1, 1, 1});
         inDoor->node().setLocalPosition(kPrizeDoorPlace);
     }
     ShowDoor(closeDoor);
     isCatching_ = false;
+    InitTheGruid();
+    if (tarName == needBuyName)
+        ShowSuccess();
+    else
+        Defeat();
     OpenTaps();
 }
 
