@@ -25,7 +25,6 @@ protected:
     }
 
     ToysPanel* panel() const { return DepartmentTest::panel<ToysPanel>(); }
-    eng::Node* clawFrame() const { return root->find("Machine/Glass/ClawFrame"); }
     eng::Node* toy(const std::string& name) const { return root->find("Machine/Glass/ClawFrame/" + name); }
     eng::Node* carriage() const { return root->find("Machine/Glass/ClawFrame/toysHandle"); }
     eng::Node* inDoor() const { return root->find("Machine/PrizeHole/cashedToy"); }

@@ -18,6 +18,12 @@ namespace {
 
 using Stages = std::vector<std::string>;
 
+class ToysLeavingTest : public ToysPanelTest {
+protected:
+    // Toys anywhere in the panel, shown or not.
+    int toysInPanel() const { return static_cast<int>(root->getComponentsInChildren<ToyButtonTools>(true).size()); }
+};
+
 TEST_F(ToysPanelTest, BothLayoutsHoldEveryToyAsABigSeparateTargetInsideTheGlass) {
     for (const Screen& c : kDepartmentScreens) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -143,12 +149,13 @@ TEST_F(ToysPanelTest, TheCaughtToyIsLiftedCarriedToTheChuteDroppedAndShownBehind
     EXPECT_EQ(inDoor()->localScale(), eng::Vec3(1, 1, 1));
 }
 
-TEST_F(ToysPanelTest, WrongToysLeaveTheMachineOneByOneButTheWantedToyStaysUntilItIsCaught) {
+TEST_F(ToysLeavingTest, WrongToysLeaveTheMachineOneByOneButTheWantedToyStaysUntilItIsCaught) {
     ASSERT_NO_FATAL_FAILURE(openWanting(ToyType::Penguin));
     int judged = 0;
     for (const char* wrong : {"Monkey", "Rabbit", "Duck", "Hippo"}) {
         SCOPED_TRACE(wrong);
         ASSERT_NO_FATAL_FAILURE(catchToy(wrong));
+        EXPECT_EQ(toysInPanel(), 5 - judged - 1);  // gone from the whole panel, not only from its place
         EXPECT_EQ(toy(wrong), nullptr);
         EXPECT_NE(toy("Penguin"), nullptr);
         EXPECT_EQ(spriteOf(*inDoor()), std::string("Sprites/Toys/") + wrong);
@@ -157,12 +164,12 @@ TEST_F(ToysPanelTest, WrongToysLeaveTheMachineOneByOneButTheWantedToyStaysUntilI
         EXPECT_EQ(hands(), judged == 3 ? 1u : 0u);
         EXPECT_TRUE(ToolBool::isToysCanClick);
     }
-    EXPECT_EQ(clawFrame()->getComponentsInChildren<ToyButtonTools>().size(), 1u);  // the penguin alone
+    EXPECT_EQ(toysInPanel(), 1);  // the penguin alone
     EXPECT_TRUE(heardAt("Chooseright").empty());
 
     ASSERT_NO_FATAL_FAILURE(catchToy("Penguin"));
     EXPECT_EQ(toy("Penguin"), nullptr);
-    EXPECT_TRUE(clawFrame()->getComponentsInChildren<ToyButtonTools>().empty());
+    EXPECT_EQ(toysInPanel(), 0);
     ASSERT_TRUE(driver->tap("cashedToy"));
     const double sent = world().clock().time();
     driver->advance(ToysPanel::kFlySeconds + 0.02f);
