@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
-#include "engine/render/scene_renderer.h"
 #include "tests/game/departments/commodity/commodity_fixture.h"
 #include "tests/support/surface_pixels.h"
 
@@ -16,20 +14,7 @@ namespace {
 
 using eng::test::Rgb;
 
-class CommodityPanelCaptureTest : public CommodityPanelTest {
-protected:
-    void capture(eng::OffscreenTarget& target, const std::string& name) {
-        eng::SceneRenderer renderer(target.renderer());
-        renderer.draw(world());
-        std::string path = ::testing::TempDir() + "commodity/" + name + ".png";
-        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-    }
-    Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node, eng::Vec2 offset = {}) {
-        eng::Vec2 at = driver->screenPositionOf(node) + offset;
-        SDL_Surface* s = target.surface();
-        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
-    }
-};
+using CommodityPanelCaptureTest = CommodityPanelTest;
 
 // The towel's orange (#FFB400) and the cream shelf back behind a faded item.
 bool isTowelOrange(Rgb c) { return c.r > 230 && c.g > 150 && c.g < 200 && c.b < 80; }
@@ -43,12 +28,12 @@ TEST_F(CommodityPanelCaptureTest, TheShelfHoldsEveryItemAndATappedOneFadesWhileI
         ASSERT_NE(target.renderer(), nullptr);
         ASSERT_NO_FATAL_FAILURE(openWanting(CommodType::towel));
         driver->advance(1.0f);  // past the wanted picture's pulse
-        capture(target, screen + "-shelf");
+        capture(target, "commodity/" + screen + "-shelf");
         EXPECT_TRUE(isTowelOrange(pixelAt(target, *item("towelA"))));
 
         ASSERT_TRUE(driver->tap("towelA"));
         driver->advance(0.7f);  // faded out, the copy half way up
-        capture(target, screen + "-flight");
+        capture(target, "commodity/" + screen + "-flight");
         EXPECT_FALSE(isTowelOrange(pixelAt(target, *item("towelA"))));
         ASSERT_NE(flyingCopy("towelA"), nullptr);
         EXPECT_TRUE(isTowelOrange(pixelAt(target, *flyingCopy("towelA"))));

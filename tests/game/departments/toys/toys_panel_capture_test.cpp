@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
-#include "engine/render/scene_renderer.h"
 #include "tests/game/departments/toys/toys_fixture.h"
 #include "tests/support/surface_pixels.h"
 
@@ -16,25 +14,12 @@ namespace {
 
 using eng::test::Rgb;
 
-class ToysPanelCaptureTest : public ToysPanelTest {
-protected:
-    void capture(eng::OffscreenTarget& target, const std::string& name) {
-        eng::SceneRenderer renderer(target.renderer());
-        renderer.draw(world());
-        std::string path = ::testing::TempDir() + "toys/" + name + ".png";
-        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-    }
-    Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node, eng::Vec2 offset = {}) {
-        eng::Vec2 at = driver->screenPositionOf(node) + offset;
-        SDL_Surface* s = target.surface();
-        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
-    }
-};
+using ToysPanelCaptureTest = ToysPanelTest;
 
 // The duck's yellow head (#FFD93B).
 bool isDuckYellow(Rgb c) { return c.r > 230 && c.g > 190 && c.b < 120; }
 // A point on the duck's head, right of its eyes, in layout units from its centre.
-constexpr eng::Vec2 kDuckHead{30, 55};
+constexpr eng::ScreenPoint kDuckHead{30, 55};
 
 TEST_F(ToysPanelCaptureTest, TheClawTravelsGripsAndDropsTheToyIntoThePrizeDoor) {
     for (const Screen& c : {Screen{1920, 1080}, Screen{2048, 1536}}) {
@@ -45,17 +30,17 @@ TEST_F(ToysPanelCaptureTest, TheClawTravelsGripsAndDropsTheToyIntoThePrizeDoor) 
         ASSERT_NE(target.renderer(), nullptr);
         ASSERT_NO_FATAL_FAILURE(openWanting(ToyType::Duck));
         driver->advance(1.0f);
-        capture(target, screen + "-machine");
+        capture(target, "toys/" + screen + "-machine");
         const float pixelsPerUnit = c.height / 1080.0f;
         EXPECT_TRUE(isDuckYellow(pixelAt(target, *toy("Duck"), kDuckHead * (0.7f * pixelsPerUnit))));
 
         ASSERT_TRUE(driver->tap("Duck"));
         driver->advance(0.2f + 0.05f + std::abs(toy("Duck")->position().x - carriage()->position().x));
-        capture(target, screen + "-over");
+        capture(target, "toys/" + screen + "-over");
         driver->advance(1.3f);  // down, and the fingers shut
-        capture(target, screen + "-grip");
+        capture(target, "toys/" + screen + "-grip");
         ASSERT_TRUE(stepUntil([&] { return panel()->isToyWaitingInDoor(); }, ToysPanelTest::kCatchAndTravel));
-        capture(target, screen + "-door");
+        capture(target, "toys/" + screen + "-door");
         EXPECT_TRUE(isDuckYellow(pixelAt(target, *inDoor(), kDuckHead * pixelsPerUnit)));
     }
 }
