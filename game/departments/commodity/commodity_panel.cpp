@@ -7,11 +7,6 @@
 
 namespace game {
 
-void CommodityPanel::fields(eng::Fields& f) {
-    DepartmentPanel::fields(f);
-    f.required("shelf", shelf);
-}
-
 void CommodityPanel::StartGame() { OpenTaps(); }
 
 void CommodityPanel::OnItemTapped(CommodButtonTool& item) {
@@ -31,8 +26,7 @@ void CommodityPanel::OnButtonClick(const std::string& thisButtonName) {
 
 eng::Node* CommodityPanel::getCorrectTransform() {
     if (isBought()) return nullptr;
-    const eng::Node* items = shelf ? shelf.get() : &node();
-    for (CommodButtonTool* item : items->getComponentsInChildren<CommodButtonTool>())
+    for (CommodButtonTool* item : node().getComponentsInChildren<CommodButtonTool>())
         if (item->thisButtonName == needBuyName) return &item->node();
     return nullptr;
 }

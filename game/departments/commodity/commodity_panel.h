@@ -30,10 +30,6 @@ public:
     static constexpr float kFadeBackSeconds = 0.2f;  // the shelf item comes back as the copy lands
     static constexpr float kCopyStaysSeconds = 0.2f;  // the copy rests on the picture, then goes
 
-    eng::Handle<eng::Node> shelf;  // the shelf with every item on it
-
-    void fields(eng::Fields& f) override;
-
     // A shelf item was tapped: its copy flies unless another is on its way (ToolBool::isCommodityCanClick).
     void OnItemTapped(CommodButtonTool& item);
     // Judges the item named `thisButtonName` that has reached the wanted picture.

@@ -11,8 +11,9 @@ namespace game {
 
 class ToysPanel;
 
-// On each toy in the machine, beside its Image and Button; thisToyName is its ToyType name. A toy
-// may take its taps through a larger child area; they reach its button all the same.
+// On each toy in the machine, beside its Image and Button; thisToyName is its ToyType name. Toys in
+// the machine overlap, so each takes its taps through a child area of its own, clear of its
+// neighbours'; a tap there reaches the toy's button.
 class ToyButtonTools final : public eng::Component {
     ENG_COMPONENT(ToyButtonTools)
 public:

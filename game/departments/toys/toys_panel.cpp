@@ -22,8 +22,8 @@ std::string ToySprite(const std::string& name) { return "Toys/" + name; }
 }  // namespace
 
 void ToysPanel::fields(eng::Fields& f) {
-    f("isClickTheDownButton", isClickTheDownButton);
     DepartmentPanel::fields(f);
+    f("isClickTheDownButton", isClickTheDownButton);
     f.required("toysHandle", toysHandle);
     f.required("leftCash", leftCash);
     f.required("rightCash", rightCash);

@@ -1,5 +1,5 @@
 // The claw machine as drawn: the claw over a toy, the claw gripping it, the toy in the open prize
-// door, on a phone and (the tablet variant) at 2048 x 1536. Kept as PNGs under the test temporary
+// door and on its way up, on a phone and (the tablet variant) at 2048 x 1536. Kept as PNGs under the test temporary
 // folder ("toys/").
 #include <gtest/gtest.h>
 
@@ -42,6 +42,12 @@ TEST_F(ToysPanelCaptureTest, TheClawTravelsGripsAndDropsTheToyIntoThePrizeDoor) 
         ASSERT_TRUE(stepUntil([&] { return panel()->isToyWaitingInDoor(); }, ToysPanelTest::kCatchAndTravel));
         capture(target, "toys/" + screen + "-door");
         EXPECT_TRUE(isDuckYellow(pixelAt(target, *inDoor(), kDuckHead * pixelsPerUnit)));
+
+        ASSERT_TRUE(driver->tap("cashedToy"));
+        driver->advance(0.3f);  // on its way up, over the cabinet and the open door
+        capture(target, "toys/" + screen + "-flight");
+        const float flyingScale = inDoor()->localScale().x;
+        EXPECT_TRUE(isDuckYellow(pixelAt(target, *inDoor(), kDuckHead * (flyingScale * pixelsPerUnit))));
     }
 }
 
