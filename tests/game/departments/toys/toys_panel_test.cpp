@@ -240,6 +240,22 @@ TEST_F(ToysPanelTest, TheGuideAimsAtTheWantedToyThenTheToyInTheDoorAndNowhereDur
     EXPECT_EQ(hands(), 0u);
 }
 
+TEST_F(ToysPanelTest, AToyTakenAwayDuringItsCatchEndsTheCatchAndTheMachineOpensAgain) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(ToyType::Duck));
+    ASSERT_TRUE(driver->tap("Monkey"));
+    driver->advance(1.0f);  // travelling
+    toy("Monkey")->destroy();
+    driver->advance(5.0f);  // the carriage finds no toy when it arrives, 4.4 s after the tap, and goes home
+    EXPECT_TRUE(driver->logged("ToysPanel: the toy being caught is gone; the catch ends"));
+    EXPECT_TRUE(heardAt("CatchTheToy").empty());
+    EXPECT_TRUE(ToolBool::isToysCanClick);
+    EXPECT_EQ(carriage()->localPosition(), eng::Vec3(ToysPanel::kHomeX, ToysPanel::kLiftedY, 0));
+    EXPECT_EQ(panel()->getCorrectTransform(), toy("Duck"));
+    ASSERT_NO_FATAL_FAILURE(catchToy("Duck"));
+    sendUp();
+    EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+}
+
 TEST_F(ToysPanelTest, WithoutAToysEntryThePanelShowsTheHippo) {
     ASSERT_NO_FATAL_FAILURE(openTemplate("UIPanel/ToysPanel", {{0, GamePanel::DrinksPanel, 2, {}, false}}));
     ASSERT_NE(panel(), nullptr);
