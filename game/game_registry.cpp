@@ -16,6 +16,8 @@
 #include "game/demo/demo_draggable.h"
 #include "game/departments/cake/cake_panel.h"
 #include "game/departments/clothes/clothe_panel.h"
+#include "game/departments/commodity/commod_button_tool.h"
+#include "game/departments/commodity/commodity_panel.h"
 #include "game/departments/drinks/drink_panel.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
 #include "game/departments/fish/catch_fish_ad_panel.h"
@@ -25,6 +27,8 @@
 #include "game/departments/fish/little_pao_pao_controler.h"
 #include "game/departments/fish/net_tool.h"
 #include "game/departments/fish/paopao_show_anim.h"
+#include "game/departments/toys/toy_button_tools.h"
+#include "game/departments/toys/toys_panel.h"
 #include "game/departments/vegetables/born_star_controler.h"
 #include "game/departments/vegetables/fruit_button_tool.h"
 #include "game/departments/vegetables/take_weight_panel.h"
@@ -106,6 +110,10 @@ void registerGameComponents() {
     registry.add<TicketTool>();
     registry.add<BornStarControler>();
     registry.add<MoveBezierCurvet>();
+    registry.add<CommodityPanel>();
+    registry.add<CommodButtonTool>();
+    registry.add<ToysPanel>();
+    registry.add<ToyButtonTools>();
 }
 
 }  // namespace game

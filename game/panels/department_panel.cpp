@@ -142,6 +142,15 @@ void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& s
     eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete(sparkleThenReport);
 }
 
+void DepartmentPanel::FlyToWantedPicture(eng::Node& flyer, float seconds, std::function<void()> onArrival) {
+    eng::Image* wanted = needBuyImage.get();
+    if (!wanted) return;
+    eng::Handle<DepartmentPanel> self(this);
+    eng::tween::move(&flyer, wanted->node().position(), seconds).owner(this).onComplete([self, arrive = std::move(onArrival)] {
+        if (self && arrive) arrive();
+    });
+}
+
 eng::Routine DepartmentPanel::ReportAndClose(int index, RightChoice how) {
     if (how.reportDelay > 0) co_await eng::wait(how.reportDelay);
     if (GameControler* ctrl = Ctrl.get())

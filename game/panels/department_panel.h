@@ -4,6 +4,7 @@
 // the purchase. A department then holds only its own game.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/resources/fields.h"
@@ -43,6 +44,9 @@ public:
     const std::string& wantedName() const { return needBuyName; }
     int wantedId() const { return needBuyId; }
     bool isBought() const { return isSucceed; }
+    // Sends `flyer` to the wanted picture's place in `seconds` (a tween owned by the panel, so it
+    // ends with it); `onArrival` runs when it lands. The flyer may be a helper's node (a shelf copy).
+    void FlyToWantedPicture(eng::Node& flyer, float seconds, std::function<void()> onArrival);
 
 protected:
     explicit DepartmentPanel(GamePanel department) : department_(department) {}

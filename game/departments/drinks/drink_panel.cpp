@@ -110,10 +110,7 @@ void DrinkPanel::OnTrayClick() {
     if (!lying || !wanted) return;
     isClickTheDownButton = false;
     CloseTaps();
-    eng::Handle<DrinkPanel> self(this);
-    eng::tween::move(&lying->node(), wanted->node().position(), kFlySeconds).owner(this).onComplete([self] {
-        if (DrinkPanel* panel = self.get()) panel->OnTrayDrinkArrived();
-    });
+    FlyToWantedPicture(lying->node(), kFlySeconds, [this] { OnTrayDrinkArrived(); });
 }
 
 void DrinkPanel::OnTrayDrinkArrived() {

@@ -24,6 +24,7 @@
 #include "game/shopfloor/ui_controler.h"
 #include "tests/game/core/core_fixture.h"
 #include "tests/support/screen_shapes.h"
+#include "tests/support/surface_pixels.h"
 
 namespace game::test {
 
@@ -97,6 +98,12 @@ protected:
         renderer.draw(world());
         std::string path = ::testing::TempDir() + folderAndName + ".png";
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
+    }
+    // The colour drawn in `target` at the centre of `node`, moved by `offset` screen pixels.
+    eng::test::Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node, eng::ScreenPoint offset = {}) const {
+        eng::ScreenPoint at = driver->screenPositionOf(node) + offset;
+        SDL_Surface* s = target.surface();
+        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }
     // Guide hands pressing now; the guide makes them under the panel's root.
     size_t hands() const {

@@ -11,27 +11,10 @@
 #include "engine/ui/rect_size.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
 #include "tests/game/departments/drinks/drink_fixture.h"
+#include "tests/game/panels/layout_boxes.h"
 
 namespace game::test {
 namespace {
-
-// Rect of `node` in the space of `frame` (both axis-aligned there).
-struct Box {
-    float left, bottom, right, top;
-};
-Box boxIn(const eng::Node& node, const eng::Node& frame) {
-    const eng::RectSize* rect = node.getComponent<eng::RectSize>();
-    eng::Affine toFrame = frame.worldMatrix().inverse() * node.worldMatrix();
-    eng::Vec2 a = toFrame.apply(rect->min()), b = toFrame.apply(rect->max());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-bool inside(const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom && inner.top <= outer.top;
-}
-float gap(const Box& a, const Box& b) {
-    float dx = std::max(b.left - a.right, a.left - b.right), dy = std::max(b.bottom - a.top, a.bottom - b.top);
-    return std::max(dx, dy);
-}
 
 TEST_F(DrinkPanelTest, BothLayoutsHoldEveryDrinkAsABigSeparateTargetAndDropIntoTheTray) {
     for (const Screen& c : kDepartmentScreens) {
