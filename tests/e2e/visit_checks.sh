@@ -14,12 +14,12 @@ visit() {
 
 fail() { echo "FAIL (seed $seed): $1"; exit 1; }
 
-# check_purchase PANEL PLACE SPRITE ENTRIES: the event stream shows the right choice, the hub's
-# success line for PANEL and the landing in the cart 1.8 s later; the dump shows the cart's place
-# PLACE at alpha 1 with SPRITE (below "Sprites/") and that icon alone ticked, in the last of the
-# list's ENTRIES slots.
+# check_purchase PANEL PLACE SPRITE ENTRIES [ICON]: the event stream shows the right choice, the
+# hub's success line for PANEL and the landing in the cart 1.8 s later; the dump shows the cart's
+# place PLACE at alpha 1 with SPRITE (below "Sprites/") and the list icon ICON (SPRITE when left
+# out) alone ticked, in the last of the list's ENTRIES slots.
 check_purchase() {
-    local panel="$1" place="$2" sprite="$3" entries="$4" events="$dir/events.jsonl"
+    local panel="$1" place="$2" sprite="$3" entries="$4" icon="${5:-$3}" events="$dir/events.jsonl"
     grep -q '"name":"AudioAsstes/Chooseright"' "$events" || fail "Chooseright"
     bought=$(grep "成功购买了<color=green>$panel</color>" "$events" | head -1 | grep -o '"t":[0-9.]*' | cut -d: -f2)
     [ -n "$bought" ] || fail "the hub's success line for $panel"
@@ -37,7 +37,7 @@ check_purchase() {
     ticked=$(grep '"alpha":1.0,"blocksInput":true,"interactable":false},"type":"FadeGroup"' "$dir/nodes.txt" \
         | grep '"name":"Tick","path":"Canvas/DrrectionUI/' || true)
     [ "$(echo "$ticked" | grep -c .)" -eq 1 ] || fail "exactly one ticked icon"
-    echo "$ticked" | grep -q '"sprite":"Sprites/'"$sprite"'"' || fail "the ticked icon is $sprite"
+    echo "$ticked" | grep -q '"sprite":"Sprites/'"$icon"'"' || fail "the ticked icon is $icon"
     x=$(echo "$ticked" | grep -Eo '"localPosition":\[[-0-9.e]*,0.0,0.0\],"name":"Item[0-9]"' | grep -Eo '\[[-0-9.e]*' | tr -d '[')
     awk -v x="$x" -v n="$entries" 'BEGIN { d = x - (n - 1) * 250.22; exit !(x != "" && d > -0.01 && d < 0.01) }' \
         || fail "the ticked icon sits in the last slot (x $x for $entries entries)"
