@@ -35,6 +35,11 @@
 #include "game/departments/vegetables/ticket_tool.h"
 #include "game/departments/vegetables/vegetable_scale_tool.h"
 #include "game/departments/vegetables/vegetables_panel.h"
+// The sweets counter and the hamburger counter.
+#include "game/departments/hamburger/hamburger_panel.h"
+#include "game/departments/sugar/spoon_tool.h"
+#include "game/departments/sugar/sugar_button_tool.h"
+#include "game/departments/sugar/sugar_panel.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
 #include "game/effects/move_bezier_curvet.h"
@@ -114,6 +119,11 @@ void registerGameComponents() {
     registry.add<CommodButtonTool>();
     registry.add<ToysPanel>();
     registry.add<ToyButtonTools>();
+    // The sweets counter and the hamburger counter.
+    registry.add<SugarPanel>();
+    registry.add<SugarButtonTool>();
+    registry.add<SpoonTool>();
+    registry.add<HamburgerPanel>();
 }
 
 }  // namespace game

@@ -1,0 +1,174 @@
+// The sweets counter: spoonfuls needed per kind, a wrong kind emptying only its own jar, taps while
+// the spoon moves, the tablet's spoon, where the spoon goes back, and closing mid-fall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/fade_group.h"
+#include "game/departments/sugar/spoon_tool.h"
+#include "tests/game/departments/sugar/sugar_fixture.h"
+
+namespace game::test {
+namespace {
+
+bool near(eng::Vec3 a, eng::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+
+TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) {
+    for (int k = 0; k < SugarPanel::kKinds; ++k) {
+        const std::string name = kAllSweets[k];
+        SCOPED_TRACE(name);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(static_cast<SugarType>(k)));
+        const int needed = name == "Cake" ? 1 : 3;
+        ASSERT_NO_FATAL_FAILURE(scoop(name));
+        for (int i = 0; i < needed; ++i) {
+            EXPECT_TRUE(heardAt("Chooseright").empty()) << "after " << i << " spoonfuls";
+            if (i > 0) ASSERT_NO_FATAL_FAILURE(scoop(name));  // the spoon refills from the same bin
+            ASSERT_NO_FATAL_FAILURE(pour(name));
+            EXPECT_EQ(count(static_cast<SugarType>(k)), i + 1);
+        }
+        EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+        EXPECT_TRUE(heardAt("ChooseError").empty());
+        driver->advance(1.0f);  // the sparkle, the report, the close
+        EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
+        EXPECT_FALSE(root);
+    }
+}
+
+TEST_F(SugarPanelTest, EachSpoonfulDropsBasePiecesOrOneLessIntoItsJarAsBodies) {
+    for (int k = 0; k < SugarPanel::kKinds; ++k) {
+        SCOPED_TRACE(kAllSweets[k]);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Cake));
+        if (k == static_cast<int>(SugarType::Cake)) continue;  // one spoonful would buy it
+        ASSERT_NO_FATAL_FAILURE(spoonful(kAllSweets[k]));
+        const int base = SugarPanel::Kinds()[static_cast<size_t>(k)].basePieces;
+        const int dropped = static_cast<int>(pieces(static_cast<SugarType>(k)));
+        EXPECT_TRUE(dropped == base || dropped == base - 1) << dropped;
+        for (eng::Node* piece : panel()->PiecesIn(static_cast<SugarType>(k)))
+            EXPECT_EQ(piece->name().rfind(std::string(kAllSweets[k]), 0), 0u) << piece->name();
+    }
+}
+
+TEST_F(SugarPanelTest, AWrongKindEmptiesOnlyItsOwnJarAfterTheFlashesAndTheWantedJarKeepsItsCount) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
+    ASSERT_NO_FATAL_FAILURE(spoonful("Jelly"));
+    const size_t jellies = pieces(SugarType::Jelly);
+    ASSERT_GT(jellies, 0u);
+
+    ASSERT_NO_FATAL_FAILURE(spoonful("Dount"));
+    EXPECT_FALSE(jar(SugarType::Jelly)->activeSelf());  // another bin hides the jelly jar, pieces and all
+    const size_t before = bodies();
+    EXPECT_EQ(count(SugarType::Dount), 1);  // counted until the flashes end
+    const size_t donuts = pieces(SugarType::Dount);
+    ASSERT_GT(donuts, 0u);
+    EXPECT_EQ(heardAt("ChooseError").size(), 1u);
+    driver->advance(0.7f);
+    EXPECT_EQ(count(SugarType::Dount), 0);
+    EXPECT_EQ(pieces(SugarType::Dount), 0u);
+    EXPECT_EQ(bodies(), before - donuts);  // gone from the world, not only hidden
+    EXPECT_EQ(count(SugarType::Jelly), 1);
+    EXPECT_EQ(pieces(SugarType::Jelly), jellies);
+
+    ASSERT_NO_FATAL_FAILURE(scoop("Jelly"));  // coming back shows the old jar with its pieces
+    EXPECT_TRUE(jar(SugarType::Jelly)->activeSelf());
+    EXPECT_FALSE(jar(SugarType::Dount)->activeSelf());
+    EXPECT_EQ(pieces(SugarType::Jelly), jellies);
+}
+
+TEST_F(SugarPanelTest, TapsWhileTheSpoonMovesAreIgnoredAndAnotherBinWhileFullScoopsFromIt) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
+    ASSERT_TRUE(driver->tap("Spoon"));  // no bin chosen yet: nothing happens
+    driver->advance(0.2f);
+    EXPECT_EQ(panel()->lastClick, "");
+    EXPECT_TRUE(jar(SugarType::Jelly) && !jar(SugarType::Jelly)->activeSelf());
+
+    ASSERT_TRUE(driver->tap("Jelly"));
+    driver->advance(0.3f);
+    ASSERT_TRUE(driver->tap("Sugar"));       // mid-scoop
+    ASSERT_TRUE(driver->tap("Spoon"));
+    driver->advance(1.0f);
+    EXPECT_EQ(panel()->lastClick, "Jelly");
+    EXPECT_TRUE(panel()->isClickHolder);
+    EXPECT_EQ(heardAt("ShovelThings").size(), 1u);
+
+    ASSERT_TRUE(driver->tap("Sugar"));  // full spoon, another bin: that spoonful is dropped uncounted
+    driver->advance(0.2f);
+    EXPECT_EQ(panel()->lastClick, "Sugar");
+    driver->advance(1.0f);
+    ASSERT_TRUE(driver->tap("Sugar"));  // pours
+    driver->advance(1.5f);
+    ASSERT_TRUE(driver->tap("Jelly"));  // mid-pour
+    driver->advance(2.0f);
+    EXPECT_EQ(panel()->lastClick, "Sugar");
+    EXPECT_EQ(count(SugarType::Sugar), 1);
+    EXPECT_EQ(count(SugarType::Jelly), 0);
+    EXPECT_EQ(heardAt("ShovelThings").size(), 2u);
+}
+
+TEST_F(SugarPanelTest, TheSpoonGoesBackToTheScoopPointOrToWhereItWasLastTapped) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Seeds));
+    ASSERT_NO_FATAL_FAILURE(spoonful("Seeds"));  // poured by a bin tap: back in the bin
+    EXPECT_TRUE(near(spoonNode()->localPosition(), SugarPanel::Kinds()[2].scoopPhone));
+
+    ASSERT_TRUE(driver->tap("Spoon"));  // refills without the scoop sound
+    driver->advance(kScoopSeconds);
+    EXPECT_EQ(heardAt("ShovelThings").size(), 1u);
+    EXPECT_TRUE(panel()->isClickHolder);
+    const eng::Vec3 beforeDrag = spoonNode()->localPosition();
+    ASSERT_TRUE(driver->drag("Spoon", {-120, 80}, 0.3f));  // the end of a drag pours, wherever it ends
+    const eng::Vec3 letGo = spoonNode()->localPosition();
+    ASSERT_FALSE(near(letGo, {beforeDrag.x, beforeDrag.y}));
+    EXPECT_TRUE(near(beforeDrag, panel()->spoon()->LocaPos));
+    driver->advance(kPourSeconds);
+    EXPECT_EQ(count(SugarType::Seeds), 2);
+    EXPECT_TRUE(near(spoonNode()->localPosition(), {beforeDrag.x, beforeDrag.y}));  // not where it was let go
+}
+
+TEST_F(SugarPanelTest, TheTabletSpoonRestsSmallerDipsToFourFifthsAndPoursAtItsOwnPoint) {
+    struct Case {
+        Screen screen;
+        const char* panelName;
+        float rest;
+        eng::Vec2 pour, scoop;
+    };
+    const SugarPanel::Kind& sugar = SugarPanel::Kinds()[0];
+    for (const Case& c : {Case{{1920, 1080}, "SugarPanel(Clone)", 1, SugarPanel::kPourPhone, sugar.scoopPhone},
+                          Case{{2048, 1536}, "SugarPanel_Ipad(Clone)", 0.7709f, SugarPanel::kPourTablet, sugar.scoopTablet}}) {
+        SCOPED_TRACE(c.panelName);
+        restart(c.screen.width, c.screen.height);
+        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
+        EXPECT_EQ(root->name(), c.panelName);
+        EXPECT_FLOAT_EQ(panel()->spoonfulScaleCount, c.rest);
+        EXPECT_NEAR(spoonNode()->localScale().x, c.rest, 1e-4);
+        ASSERT_TRUE(driver->tap("Sugar"));
+        driver->advance(0.88f);  // the bottom of the dip
+        EXPECT_NEAR(spoonNode()->localScale().x, 0.8f * c.rest, 0.01f);
+        driver->advance(0.27f);
+        EXPECT_NEAR(spoonNode()->localScale().x, c.rest, 1e-3);
+        EXPECT_TRUE(near(spoonNode()->localPosition(), c.scoop));
+        ASSERT_TRUE(driver->tap("Sugar"));
+        driver->advance(1.05f);
+        EXPECT_TRUE(near(spoonNode()->localPosition(), c.pour));
+    }
+}
+
+TEST_F(SugarPanelTest, APanelClosedWhileSweetsFallLeavesNoBodyBehind) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
+    const size_t before = world().physics().bodyCount();  // the jars are hidden: their walls are out
+    ASSERT_NO_FATAL_FAILURE(scoop("Jelly"));
+    ASSERT_TRUE(driver->tap("Jelly"));
+    driver->advance(1.9f);  // the pieces are in the air
+    ASSERT_GT(bodies(), 0u);
+    ASSERT_GT(world().physics().bodyCount(), before + bodies());  // the shown jar's walls too
+    ASSERT_TRUE(driver->tap("CloseButton"));
+    driver->advance(2.0f);  // the pour would have gone on
+    EXPECT_FALSE(root);
+    EXPECT_EQ(bodies(), 0u);
+    EXPECT_EQ(world().physics().bodyCount(), before);  // the jar's wall bodies went too
+    EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+}
+
+}  // namespace
+}  // namespace game::test
