@@ -1,0 +1,128 @@
+// The hamburger counter: a filling landing where the ray down said, a wrong filling never joining
+// the stack, the top bun only after the third filling, the purchase's timing, the guide's target,
+// and closing mid-fall.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/armature.h"
+#include "engine/ui/button.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/rect_size.h"
+#include "tests/game/departments/hamburger/hamburger_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRayDownFound) {
+    ASSERT_NO_FATAL_FAILURE(openWanting({3, 0, 5}));
+    float previousTop = 0;
+    for (int part : {3, 0}) {
+        SCOPED_TRACE(part);
+        eng::Node* piece = root->find("Foods/" + food(part) + "/Piece");
+        ASSERT_NE(piece, nullptr);
+        const float h = piece->getComponent<eng::RectSize>()->size.y;
+        ASSERT_TRUE(driver->tap(food(part)));
+        driver->advance(1.0f);  // above the stack, let go
+        const float letGo = stack()->position().y + HamburgerPanel::kAboveStackY * 0.01f;
+        const float d = panel()->lastDropDistance();
+        ASSERT_GT(d, 0.5f);
+        ASSERT_LT(d, 3.0f);  // a hit, not the 10 of an empty ray
+        if (previousTop != 0) EXPECT_NEAR(letGo - d, previousTop, 0.02f);  // it met the filling below
+        driver->advance(2.0f);
+        EXPECT_EQ(piece->parent(), stack());
+        // Its box is half as tall as the filling, and it has grown to 1.2 times its size.
+        EXPECT_NEAR(piece->position().y, letGo - d + h * 1.2f * 0.01f / 4, 0.03f);
+        previousTop = piece->position().y + h * 1.2f * 0.01f / 4;
+    }
+    EXPECT_EQ(onStack(), 2u);
+    EXPECT_EQ(heardAt("Chooseright").size(), 2u);  // one as each lands
+}
+
+TEST_F(HamburgerPanelTest, AWrongFillingBouncesBackIntoItsButtonAsOneErrorAndNeverJoinsTheStack) {
+    ASSERT_NO_FATAL_FAILURE(openWanting({1, 2, 4}));
+    const size_t bodiesBefore = bodies();
+    eng::Node* piece = root->find("Foods/" + food(7) + "/Piece");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(driver->tap(food(7)));
+        driver->advance(1.2f);  // bouncing over the burger
+        EXPECT_NE(piece->parent(), stack());
+        EXPECT_FALSE(ToolBool::isHaumberCanClick);
+        driver->advance(kRejectedSeconds - 1.2f);
+        EXPECT_EQ(piece->parent(), root->find("Foods/" + food(7)));
+        EXPECT_FLOAT_EQ(piece->localPosition().x, 0);
+        EXPECT_FLOAT_EQ(piece->localPosition().y, 0);
+        EXPECT_FLOAT_EQ(piece->getComponent<eng::FadeGroup>()->alpha, 0);
+        EXPECT_TRUE(ToolBool::isHaumberCanClick);
+        EXPECT_EQ(heardAt("ChooseError").size(), static_cast<size_t>(attempt));
+        EXPECT_EQ(onStack(), 0u);
+        EXPECT_EQ(bodies(), bodiesBefore);
+        driver->advance(0.5f);
+    }
+    EXPECT_EQ(panel()->missing().size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(place(2));  // a wanted one does join
+    EXPECT_EQ(onStack(), 1u);
+    EXPECT_EQ(bodies(), bodiesBefore + 1);
+}
+
+TEST_F(HamburgerPanelTest, TheTopBunDropsOnlyAfterTheThirdFillingAndThePurchaseFollowsTheCheer) {
+    ASSERT_NO_FATAL_FAILURE(openWanting({6, 2, 7}));
+    eng::Node* bun = root->find("TopBun");
+    eng::FadeGroup* bunLook = bun->child(0)->getComponent<eng::FadeGroup>();
+    ASSERT_NO_FATAL_FAILURE(place(7));  // any order
+    ASSERT_NO_FATAL_FAILURE(place(6));
+    driver->advance(2.0f);
+    EXPECT_EQ(bun->getComponent<eng::PhysicsBody>(), nullptr);
+    EXPECT_FLOAT_EQ(bunLook->alpha, 0);
+    EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
+
+    ASSERT_TRUE(driver->tap(food(2)));
+    driver->advance(1.0f + 0.95f);  // the fly, then just before the bun's second
+    EXPECT_EQ(bun->getComponent<eng::PhysicsBody>(), nullptr);
+    driver->advance(0.1f);
+    EXPECT_NE(bun->getComponent<eng::PhysicsBody>(), nullptr);
+    driver->advance(0.6f);  // CompleteSucceed: the bun joins the burger and the chef cheers
+    EXPECT_EQ(bun->parent(), stack());
+    EXPECT_GT(bunLook->alpha, 0.99f);
+    EXPECT_EQ(panel()->player->lastAnimationName(), HamburgerPanel::kCheer);
+    driver->advance(0.9f);  // reported 1 s after CompleteSucceed
+    EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
+    driver->advance(0.15f);
+    EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
+    driver->advance(0.5f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(HamburgerPanelTest, AFilledButtonNoLongerReactsAndTheGuideAimsAtTheFirstStillMissing) {
+    ASSERT_NO_FATAL_FAILURE(openWanting({4, 1, 3}));
+    EXPECT_EQ(panel()->getCorrectTransform(), root->find("Foods/" + food(4)));
+    ASSERT_NO_FATAL_FAILURE(place(1));
+    EXPECT_EQ(panel()->getCorrectTransform(), root->find("Foods/" + food(4)));
+    EXPECT_EQ(root->find("Foods/" + food(1))->getComponent<eng::Button>(), nullptr);
+    ASSERT_TRUE(driver->tap(food(1)));  // nothing left to tap there
+    driver->advance(0.1f);
+    EXPECT_TRUE(ToolBool::isHaumberCanClick);
+    ASSERT_NO_FATAL_FAILURE(place(4));
+    EXPECT_EQ(panel()->getCorrectTransform(), root->find("Foods/" + food(3)));
+}
+
+TEST_F(HamburgerPanelTest, APanelClosedWhileAFillingFallsLeavesNoBodyBehind) {
+    ASSERT_NO_FATAL_FAILURE(openWanting({0, 1, 2}));
+    const size_t before = world().physics().bodyCount();  // the stack's bottom collider
+    ASSERT_NO_FATAL_FAILURE(place(0));
+    ASSERT_TRUE(driver->tap(food(1)));
+    driver->advance(1.15f);  // let go, falling
+    ASSERT_EQ(bodies(), 2u);
+    ASSERT_GT(world().physics().bodyCount(), before);
+    ASSERT_TRUE(driver->tap("CloseButton"));
+    driver->advance(2.0f);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(bodies(), 0u);
+    EXPECT_EQ(world().physics().bodyCount(), 0u);
+    EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+}
+
+}  // namespace
+}  // namespace game::test
