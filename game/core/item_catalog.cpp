@@ -49,6 +49,8 @@ std::vector<std::string> ItemCatalog::HamburgerWantedImagePaths(const std::vecto
     return paths;
 }
 
+std::string ItemCatalog::HamburgerFillingPath(int part) { return "Hamburger/Filling" + std::to_string(part); }
+
 BoughtPicture ItemCatalog::BoughtPicturePath(GamePanel department, int id, int cakeBoxId, int cakeDaiId) {
     std::string name = ItemName(department, id);
     switch (department) {

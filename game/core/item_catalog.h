@@ -56,6 +56,8 @@ public:
     static std::string CakeWantedImagePath(int cakeIndex);
     // The burger's three wanted ingredient images, in the order of the entry's parts.
     static std::vector<std::string> HamburgerWantedImagePaths(const std::vector<int>& parts);
+    // A burger part seen from the side, as it lies in the burger.
+    static std::string HamburgerFillingPath(int part);
     // The picture that flies into the cart; "Toys" (error logged) outside the departments.
     static BoughtPicture BoughtPicturePath(GamePanel department, int id, int cakeBoxId, int cakeDaiId);
     // The weighing station's bag of produce; none (error logged) for an id that has no bag.

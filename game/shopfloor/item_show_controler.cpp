@@ -46,7 +46,9 @@ void ItemShowControler::fields(eng::Fields& f) {
 
 void ItemShowControler::onStart() { Ctrl = world().findComponent<GameControler>(); }
 
-void ItemShowControler::ShowItem(NeedToBuy needToBuy) { startRoutine(Show(needToBuy.needBuyPanel, needToBuy.needBuyId)); }
+void ItemShowControler::ShowItem(NeedToBuy needToBuy) {
+    startRoutine(Show(needToBuy.needBuyPanel, needToBuy.needBuyId, needToBuy.haumberNeedPart));
+}
 
 // The place named by the department table; the fruit's place for any value outside the departments.
 eng::FadeGroup* ItemShowControler::PlaceFor(GamePanel department) const {
@@ -72,7 +74,15 @@ void ItemShowControler::GetTheSprite(eng::FadeGroup& place, GamePanel itemType, 
             if (eng::Image* image = setPicture(*ribbon, picture.decorationSprite)) image->setNativeSize();
 }
 
-eng::Routine ItemShowControler::Show(GamePanel department, int itemId) {
+void ItemShowControler::ShowBurgerFillings(eng::FadeGroup& place, const std::vector<int>& parts) {
+    for (size_t i = 0; i < place.node().childCount(); ++i) {
+        eng::Node* slot = place.node().child(i);
+        if (i < parts.size()) setPicture(*slot, ItemCatalog::HamburgerFillingPath(parts[i]));
+        slot->setActive(i < parts.size());
+    }
+}
+
+eng::Routine ItemShowControler::Show(GamePanel department, int itemId, std::vector<int> burgerParts) {
     co_await eng::nextFrame();
     eng::Handle<eng::FadeGroup> place(PlaceFor(department));
     if (!place.get()) {
@@ -83,6 +93,7 @@ eng::Routine ItemShowControler::Show(GamePanel department, int itemId) {
     }
     eng::Vec3 rest = place.get()->node().localPosition();
     GetTheSprite(*place.get(), department, itemId);
+    if (department == GamePanel::HamburgerPanel) ShowBurgerFillings(*place.get(), burgerParts);
     if (DirectionUIControler* bar = world().findComponent<DirectionUIControler>()) bar->ShowSucceedBuyPanel(department);
     co_await eng::wait(kBeforeDropSeconds);
     eng::FadeGroup* shown = place.get();

@@ -42,7 +42,9 @@ private:
     eng::FadeGroup* PlaceFor(GamePanel department) const;
     // Sets the place's picture (and the cake's decoration); logs for a value outside the departments.
     void GetTheSprite(eng::FadeGroup& place, GamePanel itemType, int itemID);
-    eng::Routine Show(GamePanel department, int itemId);
+    eng::Routine Show(GamePanel department, int itemId, std::vector<int> burgerParts);
+    // The bought burger's fillings, one a child of its place, in the entry's order from the bottom.
+    void ShowBurgerFillings(eng::FadeGroup& place, const std::vector<int>& parts);
 
     eng::Handle<GameControler> Ctrl;
 };

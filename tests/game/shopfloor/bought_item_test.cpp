@@ -71,5 +71,25 @@ TEST_F(BoughtItemTest, CakeShowsItsBoxAndRibbonAndOutsideValuesFallBackToTheFrui
     EXPECT_TRUE(driver->logged("没找到路径："));
 }
 
+TEST_F(BoughtItemTest, BoughtBurgerShowsItsThreeFillingsBetweenTheBunsInTheEntrysOrder) {
+    NeedToBuy burger;
+    burger.needBuyPanel = GamePanel::HamburgerPanel;
+    burger.haumberNeedPart = {7, 2, 4};
+    cart().ShowItem(burger);
+    driver->step(2);
+    EXPECT_EQ(spriteOf(place("Haumber")), "Sprites/SucceedBuy/haumgerD");
+    ASSERT_EQ(place("Haumber").childCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        eng::Node& filling = *place("Haumber").child(i);
+        EXPECT_TRUE(filling.activeSelf());
+        EXPECT_EQ(spriteOf(filling), "Sprites/Hamburger/Filling" + std::to_string(burger.haumberNeedPart[i]));
+    }
+    NeedToBuy partless;  // an entry without parts shows the buns alone
+    partless.needBuyPanel = GamePanel::HamburgerPanel;
+    cart().ShowItem(partless);
+    driver->step(2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(place("Haumber").child(i)->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::test
