@@ -25,7 +25,7 @@ protected:
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
     }
     Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node) {
-        eng::Vec2 at = driver->screenPositionOf(node);
+        eng::ScreenPoint at = driver->screenPositionOf(node);
         SDL_Surface* s = target.surface();
         return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }

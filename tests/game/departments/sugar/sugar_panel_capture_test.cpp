@@ -24,7 +24,7 @@ protected:
         std::string path = ::testing::TempDir() + "sweets/" + name + ".png";
         EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
     }
-    Rgb pixelAt(eng::OffscreenTarget& target, eng::Vec2 at) {
+    Rgb pixelAt(eng::OffscreenTarget& target, eng::ScreenPoint at) {
         SDL_Surface* s = target.surface();
         return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }
@@ -57,7 +57,7 @@ TEST_F(SugarPanelCaptureTest, TheJarFillsWithTheWantedSweetsAndAWrongSpoonfulFla
         ASSERT_TRUE(driver->tap("Dount"));
         driver->advance(3.54f);  // the pour ends at 3.45 s: the first flash at its brightest
         capture(target, std::string(c.name) + "-red-flash");
-        EXPECT_TRUE(isFlashRed(pixelAt(target, driver->screenPositionOf(*root->find("Card")) + eng::Vec2{0, 100})));
+        EXPECT_TRUE(isFlashRed(pixelAt(target, driver->screenPositionOf(*root->find("Card")) + eng::ScreenPoint{0, 100})));
     }
 }
 
