@@ -148,7 +148,7 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
     std::optional<eng::RayHit> hit = world().physics().raycast({from.x, from.y}, {0, -10}, 1e6f);
     float d = hit ? hit->distance : kNoHitDistance;
     lastDropDistance_ = d;
-    MakeItFall(*piece);
+    MakeItFall(*piece, 0);
     ShowSucceed(index);
     float t = std::sqrt(d / -kGravityY) + 0.2f;
     eng::Handle<HamburgerPanel> self(this);
@@ -158,13 +158,14 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
     startRoutine(InvokeTool::InvokeMethord(t, [] { AudioControler::PlaySound(Sound::Chooseright, 1); }));
 }
 
-void HamburgerPanel::MakeItFall(eng::Node& node) {
+void HamburgerPanel::MakeItFall(eng::Node& node, float boxDown) {
     const eng::RectSize* rect = node.getComponent<eng::RectSize>();
     eng::Vec2 size = rect ? rect->size : eng::Vec2{100, 100};
     if (!node.getComponent<eng::PhysicsBody>()) node.addComponent<eng::PhysicsBody>();
     eng::BoxCollider* box = node.getComponent<eng::BoxCollider>();
     if (!box) box = node.addComponent<eng::BoxCollider>();
     box->size = {size.x, size.y / 2};
+    box->offset = {0, -boxDown * size.y / 4};
 }
 
 // 0-1 s up over the burger, 1-1.4 s a bounce, then the flash and back into its button.
@@ -226,7 +227,7 @@ void HamburgerPanel::DropTheTopBun() {
     if (GameControler* ctrl = Ctrl.get())
         if (eng::ParticleEffect* burst = ctrl->ShowParasticalSystem(GameControler::ParType::LookNice, bun, kBunSparkleSeconds))
             burst->node().setLocalScale({2, 2, 1});
-    MakeItFall(*bun);
+    MakeItFall(*bun, 1);  // its box is its lower half, so the bun sits on the last filling, not over it
     if (eng::Node* look = bun->child(0))
         if (eng::FadeGroup* group = look->getComponent<eng::FadeGroup>()) eng::tween::fade(group, 1, kPieceFadeSeconds).owner(this);
     eng::Handle<HamburgerPanel> self(this);

@@ -67,8 +67,9 @@ private:
     void ShowHappy();
     void ShowError();
     void PlayReaction(const char* animation);
-    // Gives `node` a body and a box as wide as its rectangle and half as tall: it falls.
-    static void MakeItFall(eng::Node& node);
+    // Gives `node` a body and a box as wide as its rectangle and half as tall: it falls. The box is
+    // centred, or with boxDown 1 the lower half of the rectangle.
+    static void MakeItFall(eng::Node& node, float boxDown);
     eng::Routine ReportThenClose();
 
     float lastDropDistance_ = 0;

@@ -57,7 +57,7 @@ TEST_F(SugarPanelCaptureTest, TheJarFillsWithTheWantedSweetsAndAWrongSpoonfulFla
         ASSERT_TRUE(driver->tap("Dount"));
         driver->advance(3.54f);  // the pour ends at 3.45 s: the first flash at its brightest
         capture(target, std::string(c.name) + "-red-flash");
-        EXPECT_TRUE(isFlashRed(pixelAt(target, driver->screenPositionOf(*root->find("Card")) + eng::ScreenPoint{0, 100})));
+        EXPECT_TRUE(isFlashRed(pixelAt(target, driver->screenPositionOf(*root->find("Card")) + eng::ScreenPoint{-300, 100})));
     }
 }
 
