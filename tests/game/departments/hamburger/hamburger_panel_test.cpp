@@ -11,9 +11,49 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/rect_size.h"
 #include "tests/game/departments/hamburger/hamburger_fixture.h"
+#include "tests/game/panels/layout_boxes.h"
 
 namespace game::test {
 namespace {
+
+TEST_F(HamburgerPanelTest, BothLayoutsHoldEightBigSeparateFoodsAndTheWantedPicturesInsideTheCard) {
+    for (const Screen& c : kDepartmentScreens) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        restart(c.width, c.height);
+        ASSERT_NO_FATAL_FAILURE(openWanting({5, 6, 7}));
+        const bool tablet = c.width * 3 == c.height * 4;
+        EXPECT_EQ(root->name(), tablet ? "HamburgerPanel_Ipad(Clone)" : "HamburgerPanel(Clone)");
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+        const eng::Node& card = *root->find("Card");
+        const Box cardBox = boxIn(card, card);
+        std::vector<Box> foods;
+        for (int k = 0; k < HamburgerPanel::kParts; ++k) {
+            SCOPED_TRACE(k);
+            eng::Node* button = root->find("Foods/" + food(k));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(panel()->foodButtonsTransforms[static_cast<size_t>(k)].get(), button);
+            EXPECT_EQ(spriteOf(*button), "Sprites/HumbareButtons/h" + std::to_string(k));
+            EXPECT_EQ(spriteOf(*button->child(0)), "Sprites/Hamburger/Filling" + std::to_string(k));
+            Box box = boxIn(*button, card);
+            EXPECT_GE(box.smallerSide(), 96);
+            EXPECT_TRUE(inside(box, cardBox));
+            for (const Box& other : foods) EXPECT_GE(gap(box, other), 16);
+            foods.push_back(box);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const eng::Node& picture = *root->find("Wanted" + std::to_string(i) + "/Picture");
+            EXPECT_EQ(spriteOf(picture), "Sprites/HumbareButtons/h" + std::to_string(5 + i));
+            EXPECT_TRUE(inside(boxIn(picture, card), cardBox));
+        }
+        // Where a filling waits before it drops, and the top bun, are inside the card and clear of the foods.
+        const eng::Affine stackToCard = card.worldMatrix().inverse() * stack()->worldMatrix();
+        eng::Vec2 above = stackToCard.apply({0, HamburgerPanel::kAboveStackY});
+        EXPECT_TRUE(contains(cardBox, above));
+        for (const Box& f : foods) EXPECT_FALSE(contains(f, above));
+        EXPECT_TRUE(inside(boxIn(*root->find("TopBun"), card), cardBox));
+    }
+}
 
 TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRayDownFound) {
     ASSERT_NO_FATAL_FAILURE(openWanting({3, 0, 5}));
@@ -24,7 +64,9 @@ TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRay
         ASSERT_NE(piece, nullptr);
         const float h = piece->getComponent<eng::RectSize>()->size.y;
         ASSERT_TRUE(driver->tap(food(part)));
-        driver->advance(1.0f);  // above the stack, let go
+        driver->advance(0.5f);
+        ASSERT_TRUE(driver->tap(food(5)));  // one piece in flight at a time: ignored
+        driver->advance(0.5f);  // above the stack, let go
         const float letGo = stack()->position().y + HamburgerPanel::kAboveStackY * 0.01f;
         const float d = panel()->lastDropDistance();
         ASSERT_GT(d, 0.5f);
@@ -38,6 +80,8 @@ TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRay
     }
     EXPECT_EQ(onStack(), 2u);
     EXPECT_EQ(heardAt("Chooseright").size(), 2u);  // one as each lands
+    EXPECT_EQ(panel()->missing(), std::vector<int>{5});
+    EXPECT_TRUE(heardAt("ChooseError").empty());
 }
 
 TEST_F(HamburgerPanelTest, AWrongFillingBouncesBackIntoItsButtonAsOneErrorAndNeverJoinsTheStack) {

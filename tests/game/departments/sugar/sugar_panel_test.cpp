@@ -7,12 +7,64 @@
 
 #include "engine/ui/fade_group.h"
 #include "game/departments/sugar/spoon_tool.h"
+#include "engine/ui/button.h"
+#include "game/departments/sugar/sugar_button_tool.h"
 #include "tests/game/departments/sugar/sugar_fixture.h"
+#include "tests/game/panels/layout_boxes.h"
 
 namespace game::test {
 namespace {
 
 bool near(eng::Vec3 a, eng::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+
+TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndPourOverTheJar) {
+    for (const Screen& c : kDepartmentScreens) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        restart(c.width, c.height);
+        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Seeds));
+        const bool tablet = c.width * 3 == c.height * 4;
+        EXPECT_EQ(panel()->isTablet(), tablet);
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+        const eng::Node& card = *root->find("Card");
+        const Box cardBox = boxIn(card, card);
+        const eng::Node& counter = *root->find("Counter");
+        const eng::Affine counterToCard = card.worldMatrix().inverse() * counter.worldMatrix();
+        std::vector<Box> bins;
+        for (size_t k = 0; k < SugarPanel::kKinds; ++k) {
+            const SugarPanel::Kind& kind = SugarPanel::Kinds()[k];
+            SCOPED_TRACE(std::string(kind.name));
+            eng::Node* node = bin(std::string(kind.name));
+            ASSERT_NE(node, nullptr);
+            SugarButtonTool* tool = node->getComponent<SugarButtonTool>();
+            ASSERT_NE(tool, nullptr);
+            EXPECT_EQ(tool->thisButtonName, kind.name);
+            EXPECT_EQ(tool->panel(), panel());
+            Box box = boxIn(*node, card);
+            EXPECT_GE(box.smallerSide(), 96);
+            EXPECT_TRUE(inside(box, cardBox));
+            for (const Box& other : bins) EXPECT_GE(gap(box, other), 16);
+            bins.push_back(box);
+            // The spoon's bowl dips into the upper half of its own bin.
+            eng::Vec2 dip = counterToCard.apply(tablet ? kind.scoopTablet : kind.scoopPhone);
+            EXPECT_TRUE(contains({box.left, (box.bottom + box.top) / 2, box.right, box.top}, dip)) << dip.x << ", " << dip.y;
+            // Each jar sits inside the card, takes taps, and has the pour point over its mouth.
+            const Box jarBox = boxIn(*jar(static_cast<SugarType>(k)), card);
+            EXPECT_TRUE(inside(jarBox, cardBox));
+            EXPECT_NE(jar(static_cast<SugarType>(k))->getComponent<eng::Button>(), nullptr);
+            eng::Vec2 pour = counterToCard.apply(tablet ? SugarPanel::kPourTablet : SugarPanel::kPourPhone);
+            EXPECT_GT(pour.x, jarBox.left);
+            EXPECT_LT(pour.x, jarBox.right);
+            EXPECT_GT(pour.y, jarBox.top);
+            EXPECT_GT(gap(jarBox, box), 16);
+        }
+        for (SugarType k : {SugarType::Cake, SugarType::Chocolata})
+            EXPECT_NE(jar(k)->find("wai")->getComponent<eng::Button>(), nullptr);
+        EXPECT_TRUE(inside(boxIn(*spoonNode(), card), cardBox));
+        EXPECT_TRUE(inside(boxIn(*root->find("WantedFrame"), card), cardBox));
+        EXPECT_GT(gap(boxIn(*root->find("CloseButton"), card), boxIn(*spoonNode(), card)), 16);
+    }
+}
 
 TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) {
     for (int k = 0; k < SugarPanel::kKinds; ++k) {
@@ -105,6 +157,21 @@ TEST_F(SugarPanelTest, TapsWhileTheSpoonMovesAreIgnoredAndAnotherBinWhileFullSco
     EXPECT_EQ(count(SugarType::Sugar), 1);
     EXPECT_EQ(count(SugarType::Jelly), 0);
     EXPECT_EQ(heardAt("ShovelThings").size(), 2u);
+}
+
+TEST_F(SugarPanelTest, AJarTapRefillsTheSpoonAndTheGuidePointsAtTheJarWhileTheSpoonIsFull) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Chocolata));
+    EXPECT_EQ(panel()->getCorrectTransform(), bin("Chocolata"));
+    ASSERT_NO_FATAL_FAILURE(scoop("Chocolata"));
+    EXPECT_EQ(panel()->getCorrectTransform(), root->find("Jars"));
+    ASSERT_TRUE(driver->tap("JarChocolata"));  // a full spoon: a jar tap pours it
+    driver->advance(kPourSeconds);
+    EXPECT_EQ(count(SugarType::Chocolata), 1);
+    EXPECT_EQ(panel()->getCorrectTransform(), bin("Chocolata"));
+    ASSERT_TRUE(driver->tap("Canvas/panelHolder/SugarPanel(Clone)/Jars/JarChocolata/wai"));  // its label too: refills
+    driver->advance(kScoopSeconds);
+    EXPECT_TRUE(panel()->isClickHolder);
+    EXPECT_FALSE(panel()->isClickNew);
 }
 
 TEST_F(SugarPanelTest, TheSpoonGoesBackToTheScoopPointOrToWhereItWasLastTapped) {
