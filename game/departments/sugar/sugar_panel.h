@@ -53,7 +53,7 @@ public:
     static constexpr float kTabletSpoonScale = 0.7709f;
     // Where the spoon pours: over the jars' mouths, on the phone and on the tablet.
     static constexpr eng::Vec2 kPourPhone{-560, 725};
-    static constexpr eng::Vec2 kPourTablet{-610, 720};
+    static constexpr eng::Vec2 kPourTablet{-435, 650};
 
     float spoonfulScaleCount = 1;
     eng::Handle<eng::Node> spoonTrans;     // the spoon; its six children show a sweet lying in it
