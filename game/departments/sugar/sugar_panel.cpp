@@ -249,7 +249,7 @@ eng::Node* SugarPanel::DropPiece(const Kind& kind, eng::Vec3 place) {
     return piece;
 }
 
-void SugarPanel::ShowSuccess() { JudgeRight(0); }
+void SugarPanel::ShowSuccess() { JudgeRight(); }
 
 // Input stays open during the flash; the jar is emptied when the flash ends.
 void SugarPanel::Defeat(SugarType itemType, int rongqiIndex) {
