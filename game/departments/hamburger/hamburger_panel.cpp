@@ -253,7 +253,8 @@ void HamburgerPanel::ShowHappy() {
     PlayReaction(kCheer);
 }
 
-// The purchase 1 s after the cheer starts, the close 1.5 s after it.
+// The purchase 1 s after the cheer starts, the close 1.5 s after it. Not the shared success overlay:
+// the finished burger and the cheering chef are the reward, and the overlay would hide them.
 eng::Routine HamburgerPanel::ReportThenClose() {
     co_await eng::wait(kReportSeconds);
     if (GameControler* ctrl = Ctrl.get())
