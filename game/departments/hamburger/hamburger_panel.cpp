@@ -30,6 +30,7 @@ namespace {
 using Sound = AudioControler::SoundEffectEnum;
 
 constexpr float kOpenTapsSeconds = 2;
+constexpr float kSettleSeconds = 0.2f;  // from the landing to the wobble
 constexpr float kFirstWobbleSeconds = 1;
 constexpr float kPieceFadeSeconds = 0.2f;
 constexpr float kFlySeconds = 1;
@@ -150,7 +151,7 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
     lastDropDistance_ = d;
     MakeItFall(*piece, 0);
     ShowSucceed(index);
-    float t = std::sqrt(d / -kGravityY) + 0.2f;
+    float t = std::sqrt(d / kLandingDivisor) + kSettleSeconds;
     eng::Handle<HamburgerPanel> self(this);
     startRoutine(InvokeTool::InvokeMethord(t, [self] {
         if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
@@ -161,7 +162,9 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
 void HamburgerPanel::MakeItFall(eng::Node& node, float boxDown) {
     const eng::RectSize* rect = node.getComponent<eng::RectSize>();
     eng::Vec2 size = rect ? rect->size : eng::Vec2{100, 100};
-    if (!node.getComponent<eng::PhysicsBody>()) node.addComponent<eng::PhysicsBody>();
+    eng::PhysicsBody* body = node.getComponent<eng::PhysicsBody>();
+    if (!body) body = node.addComponent<eng::PhysicsBody>();
+    body->gravityScale = kFallGravityScale;
     eng::BoxCollider* box = node.getComponent<eng::BoxCollider>();
     if (!box) box = node.addComponent<eng::BoxCollider>();
     box->size = {size.x, size.y / 2};

@@ -30,7 +30,10 @@ public:
     static constexpr int kParts = 8;
     static constexpr float kAboveStackY = 300;  // where a wanted filling waits before it drops, in the stack's space
     static constexpr float kNoHitDistance = 10;  // world units, when the ray down meets nothing
-    static constexpr float kGravityY = -19.6f;   // what the landing time is counted with
+    // Fillings and the bun fall at four times the world's gravity, so a fall of d world units takes
+    // about sqrt(d / 19.6) s: the wobble and the sound come 0.2 s after the landing.
+    static constexpr float kFallGravityScale = 4;
+    static constexpr float kLandingDivisor = 19.6f;
     static constexpr const char* kCheer = "newAnimation_wanchengdanga";
     static constexpr const char* kShakeHead = "newAnimation_yaotou";
     static constexpr const char* kIdle = "newAnimation_huanchong";
@@ -67,8 +70,8 @@ private:
     void ShowHappy();
     void ShowError();
     void PlayReaction(const char* animation);
-    // Gives `node` a body and a box as wide as its rectangle and half as tall: it falls. The box is
-    // centred, or with boxDown 1 the lower half of the rectangle.
+    // Gives `node` a body (kFallGravityScale) and a box as wide as its rectangle and half as tall: it
+    // falls. The box is centred, or with boxDown 1 the lower half of the rectangle.
     static void MakeItFall(eng::Node& node, float boxDown);
     eng::Routine ReportThenClose();
 

@@ -109,10 +109,11 @@ void SugarPanel::OnButtonClick(SugarButtonTool* bin, bool isSpoonDrag) {
     int index = -1;
     for (int i = 0; i < kKinds; ++i)
         if (Kinds()[i].name == name) index = i;
-    if (index < 0 || rongqis.size() != kKinds) {
+    if (index < 0) {
         eng::log::error("没找到目标！" + name);
         return;
     }
+    if (rongqis.size() != kKinds) return;  // told at the start
     const Kind& kind = Kinds()[index];
     SugarType type = static_cast<SugarType>(index);
     if (lastClick != name) {

@@ -3,6 +3,7 @@
 // and closing mid-fall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,19 +64,31 @@ TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRay
         eng::Node* piece = root->find("Foods/" + food(part) + "/Piece");
         ASSERT_NE(piece, nullptr);
         const float h = piece->getComponent<eng::RectSize>()->size.y;
+        const float previousDrop = panel()->lastDropDistance();
         ASSERT_TRUE(driver->tap(food(part)));
         driver->advance(0.5f);
         ASSERT_TRUE(driver->tap(food(5)));  // one piece in flight at a time: ignored
-        driver->advance(0.5f);  // above the stack, let go
+        for (int frame = 0; frame < 60 && panel()->lastDropDistance() == previousDrop; ++frame) driver->step();
+        const double letGoAt = world().clock().time();  // above the stack, let go
         const float letGo = stack()->position().y + HamburgerPanel::kAboveStackY * 0.01f;
         const float d = panel()->lastDropDistance();
         ASSERT_GT(d, 0.5f);
         ASSERT_LT(d, 3.0f);  // a hit, not the 10 of an empty ray
         if (previousTop != 0) EXPECT_NEAR(letGo - d, previousTop, 0.02f);  // it met the filling below
-        driver->advance(2.0f);
+        // The wobble and the sound come sqrt(d / 19.6) + 0.2 s after the drop, when it has landed:
+        // its box is half as tall as the filling, which has grown to 1.2 times its size.
+        const float rest = letGo - d + h * 1.2f * 0.01f / 4;
+        const size_t sounds = heardAt("Chooseright").size();
+        float beforeWobble = piece->position().y;
+        for (int frame = 0; frame < 120 && heardAt("Chooseright").size() == sounds; ++frame) {
+            beforeWobble = piece->position().y;
+            driver->step();
+        }
+        EXPECT_NEAR(world().clock().time() - letGoAt, std::sqrt(d / 19.6f) + 0.2f, 1.5 / 60);
         EXPECT_EQ(piece->parent(), stack());
-        // Its box is half as tall as the filling, and it has grown to 1.2 times its size.
-        EXPECT_NEAR(piece->position().y, letGo - d + h * 1.2f * 0.01f / 4, 0.03f);
+        EXPECT_NEAR(beforeWobble, rest, 0.03f);
+        driver->advance(1.5f);
+        EXPECT_NEAR(piece->position().y, rest, 0.03f);
         previousTop = piece->position().y + h * 1.2f * 0.01f / 4;
     }
     EXPECT_EQ(onStack(), 2u);
