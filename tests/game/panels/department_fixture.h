@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/recording_backend.h"
+#include "engine/base/random.h"
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/scene_renderer.h"
@@ -104,6 +105,24 @@ protected:
         eng::ScreenPoint at = driver->screenPositionOf(node) + offset;
         SDL_Surface* s = target.surface();
         return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
+    }
+    // A child tapping anywhere on the screen but the panel's close button (its own tests close it at
+    // every moment), fast and at random (seeded), for `seconds` or until the panel has gone: a tap
+    // every few frames, sometimes two in a row.
+    void tapRandomly(float seconds, unsigned seed) {
+        eng::Random random(seed);
+        const int w = world().camera().screenWidth(), h = world().camera().screenHeight();
+        const eng::Node* close = root ? root->find("CloseButton") : nullptr;
+        const eng::ScreenPoint closeAt = close ? driver->screenPositionOf(*close) : eng::ScreenPoint{-1e6f, -1e6f};
+        const float closeRadius = 90.0f * static_cast<float>(h) / 1080;
+        for (float t = 0; t < seconds && root;) {
+            eng::ScreenPoint at{random.range(0.0f, static_cast<float>(w)), random.range(0.0f, static_cast<float>(h))};
+            if ((at - closeAt).length() < closeRadius) continue;
+            driver->tapAt(at);
+            const int frames = random.range(0, 12);
+            driver->step(frames);
+            t += (frames + 2) / 60.0f;  // a tap takes a press and a release frame
+        }
     }
     // Guide hands pressing now; the guide makes them under the panel's root.
     size_t hands() const {

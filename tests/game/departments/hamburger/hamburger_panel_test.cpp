@@ -165,6 +165,26 @@ TEST_F(HamburgerPanelTest, AFilledButtonNoLongerReactsAndTheGuideAimsAtTheFirstS
     EXPECT_EQ(panel()->getCorrectTransform(), root->find("Foods/" + food(3)));
 }
 
+TEST_F(HamburgerPanelTest, RandomTapsAtAnyMomentNeverLeaveTheCounterStuck) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting({2, 4, 6}));
+        tapRandomly(20, seed);
+        driver->advance(5);
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+        if (!root) {  // the close button is never tapped: gone only when the taps bought it
+            EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
+            continue;
+        }
+        EXPECT_TRUE(ToolBool::isHaumberCanClick);  // still playable: the next wanted filling lands
+        const size_t missing = panel()->missing().size();
+        ASSERT_GT(missing, 0u);
+        ASSERT_NO_FATAL_FAILURE(place(panel()->missing().front()));
+        if (root) EXPECT_EQ(onStack(), 4 - missing);
+    }
+}
+
 TEST_F(HamburgerPanelTest, APanelClosedWhileAFillingFallsLeavesNoBodyBehind) {
     ASSERT_NO_FATAL_FAILURE(openWanting({0, 1, 2}));
     const size_t before = world().physics().bodyCount();  // the stack's bottom collider

@@ -221,6 +221,25 @@ TEST_F(SugarPanelTest, TheTabletSpoonRestsSmallerDipsToFourFifthsAndPoursAtItsOw
     }
 }
 
+TEST_F(SugarPanelTest, RandomTapsAtAnyMomentNeverLeaveTheCounterStuck) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Dount));
+        tapRandomly(20, seed);
+        driver->advance(5);  // whatever was under way has ended
+        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
+        if (!root) {  // the close button is never tapped: gone only when the taps bought it
+            EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
+            continue;
+        }
+        EXPECT_TRUE(ToolBool::isSugarCanClick);  // still playable: a spoonful of the wanted kind counts
+        const int before = count(SugarType::Dount);
+        ASSERT_NO_FATAL_FAILURE(spoonful("Dount"));
+        if (root) EXPECT_EQ(count(SugarType::Dount), before + 1);
+    }
+}
+
 TEST_F(SugarPanelTest, APanelClosedWhileSweetsFallLeavesNoBodyBehind) {
     ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
     const size_t before = world().physics().bodyCount();  // the jars are hidden: their walls are out
