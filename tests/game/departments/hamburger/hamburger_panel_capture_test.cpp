@@ -16,20 +16,7 @@ namespace {
 
 using eng::test::Rgb;
 
-class HamburgerPanelCaptureTest : public HamburgerPanelTest {
-protected:
-    void capture(eng::OffscreenTarget& target, const std::string& name) {
-        eng::SceneRenderer renderer(target.renderer());
-        renderer.draw(world());
-        std::string path = ::testing::TempDir() + "burger/" + name + ".png";
-        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-    }
-    Rgb pixelAt(eng::OffscreenTarget& target, const eng::Node& node) {
-        eng::ScreenPoint at = driver->screenPositionOf(node);
-        SDL_Surface* s = target.surface();
-        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
-    }
-};
+using HamburgerPanelCaptureTest = HamburgerPanelTest;
 
 bool isBunBrown(Rgb c) { return c.r > 200 && c.g > 150 && c.g < 200 && c.b < 140; }
 
@@ -44,15 +31,15 @@ TEST_F(HamburgerPanelCaptureTest, TheBurgerWithTwoFillingsAndFinishedWithItsTopB
         eng::OffscreenTarget target(c.width, c.height);
         ASSERT_NE(target.renderer(), nullptr);
         ASSERT_NO_FATAL_FAILURE(openWanting({3, 0, 2}));
-        capture(target, std::string(c.name) + "-open");
+        capture(target, std::string("burger/") + c.name + "-open");
         ASSERT_NO_FATAL_FAILURE(place(3));
         ASSERT_NO_FATAL_FAILURE(place(0));
-        capture(target, std::string(c.name) + "-two-fillings");
+        capture(target, std::string("burger/") + c.name + "-two-fillings");
         EXPECT_EQ(onStack(), 2u);
 
         ASSERT_TRUE(driver->tap(food(2)));
         driver->advance(3.1f);  // dropped, the top bun on, the chef cheering
-        capture(target, std::string(c.name) + "-finished");
+        capture(target, std::string("burger/") + c.name + "-finished");
         eng::Node* bun = root->find("Stack/TopBun");
         ASSERT_NE(bun, nullptr);
         EXPECT_TRUE(isBunBrown(pixelAt(target, *bun)));

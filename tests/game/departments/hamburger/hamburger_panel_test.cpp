@@ -3,6 +3,7 @@
 // and closing mid-fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ TEST_F(HamburgerPanelTest, BothLayoutsHoldEightBigSeparateFoodsAndTheWantedPictu
             EXPECT_EQ(spriteOf(*button), "Sprites/HumbareButtons/h" + std::to_string(k));
             EXPECT_EQ(spriteOf(*button->child(0)), "Sprites/Hamburger/Filling" + std::to_string(k));
             Box box = boxIn(*button, card);
-            EXPECT_GE(box.smallerSide(), 96);
+            EXPECT_GE(std::min(box.width(), box.height()), 96);
             EXPECT_TRUE(inside(box, cardBox));
             for (const Box& other : foods) EXPECT_GE(gap(box, other), 16);
             foods.push_back(box);

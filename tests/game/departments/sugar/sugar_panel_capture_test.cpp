@@ -16,19 +16,7 @@ namespace {
 
 using eng::test::Rgb;
 
-class SugarPanelCaptureTest : public SugarPanelTest {
-protected:
-    void capture(eng::OffscreenTarget& target, const std::string& name) {
-        eng::SceneRenderer renderer(target.renderer());
-        renderer.draw(world());
-        std::string path = ::testing::TempDir() + "sweets/" + name + ".png";
-        EXPECT_TRUE(eng::savePng(target.renderer(), path)) << path;
-    }
-    Rgb pixelAt(eng::OffscreenTarget& target, eng::ScreenPoint at) {
-        SDL_Surface* s = target.surface();
-        return eng::test::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
-    }
-};
+using SugarPanelCaptureTest = SugarPanelTest;
 
 // The red flash over the cream card (cream itself is 255, 244, 220).
 bool isFlashRed(Rgb c) { return c.r > 200 && c.r - c.b > 60; }
@@ -45,19 +33,19 @@ TEST_F(SugarPanelCaptureTest, TheJarFillsWithTheWantedSweetsAndAWrongSpoonfulFla
         ASSERT_NE(target.renderer(), nullptr);
         ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Jelly));
         driver->advance(1.0f);
-        capture(target, std::string(c.name) + "-open");
+        capture(target, std::string("sweets/") + c.name + "-open");
         ASSERT_NO_FATAL_FAILURE(spoonful("Jelly"));
         ASSERT_NO_FATAL_FAILURE(scoop("Jelly"));
         ASSERT_NO_FATAL_FAILURE(pour("Jelly"));
         ASSERT_NO_FATAL_FAILURE(scoop("Jelly"));
-        capture(target, std::string(c.name) + "-jar-filling");
+        capture(target, std::string("sweets/") + c.name + "-jar-filling");
         EXPECT_GE(pieces(SugarType::Jelly), 12u);
 
         ASSERT_NO_FATAL_FAILURE(scoop("Dount"));
         ASSERT_TRUE(driver->tap("Dount"));
         driver->advance(3.54f);  // the pour ends at 3.45 s: the first flash at its brightest
-        capture(target, std::string(c.name) + "-red-flash");
-        EXPECT_TRUE(isFlashRed(pixelAt(target, driver->screenPositionOf(*root->find("Card")) + eng::ScreenPoint{-300, 100})));
+        capture(target, std::string("sweets/") + c.name + "-red-flash");
+        EXPECT_TRUE(isFlashRed(pixelAt(target, *root->find("Card"), {-300, 100})));
     }
 }
 

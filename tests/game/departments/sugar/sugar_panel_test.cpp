@@ -2,6 +2,7 @@
 // the spoon moves, the tablet's spoon, where the spoon goes back, and closing mid-fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,7 +42,7 @@ TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndP
             EXPECT_EQ(tool->thisButtonName, kind.name);
             EXPECT_EQ(tool->panel(), panel());
             Box box = boxIn(*node, card);
-            EXPECT_GE(box.smallerSide(), 96);
+            EXPECT_GE(std::min(box.width(), box.height()), 96);
             EXPECT_TRUE(inside(box, cardBox));
             for (const Box& other : bins) EXPECT_GE(gap(box, other), 16);
             bins.push_back(box);
