@@ -62,3 +62,44 @@ TEST_F(EndOfVisitCaptureTest, EachActOfTheCheckout) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(EndOfVisitCaptureTest, TheEggMachineTheEggsAndTheAlbum) {
+    ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::RoleEggsPanel));
+    driver->advance(0.6f);
+    capture("5-egg-machine");
+    ASSERT_TRUE(tapNode(node("TicketMask/TicketPath/Ticket")));
+    driver->advance(1.0f);
+    capture("5-ticket-at-the-slot");
+    driver->advance(1.1f);
+    ASSERT_TRUE(tapNode(node("HandleSeat/Handle")));
+    driver->advance(2.5f);
+    capture("5-spinning");
+    driver->advance(2.9f + 2.0f);
+    capture("5-egg-out");
+    driver->advance(1.2f);
+    root = world().findByName("SmashingTheEggPanel(Clone)");
+    ASSERT_TRUE(root);
+    driver->advance(0.2f);
+    capture("6-three-eggs");
+    ASSERT_TRUE(tapNode(node("bg/blue")));
+    driver->advance(1.2f);
+    capture("6-hammer-strikes");
+    driver->advance(1.3f);
+    capture("6-broken-egg-with-medal");
+    driver->advance(2.2f);
+    root = world().findByName("StickersPanel(Clone)");
+    ASSERT_TRUE(root);
+    driver->advance(0.5f);
+    capture("7-album-page-0-won");
+    for (int page = 1; page < StickersPanel::kPageCount; ++page) {
+        ASSERT_TRUE(tapNode(node("rightButton")));
+        driver->advance(0.9f);
+        capture("7-album-page-" + std::to_string(page));
+    }
+}
+
+}  // namespace
+}  // namespace game::test

@@ -75,6 +75,12 @@ protected:
         root = &opened->node();
         driver->step();
     }
+    // The shop with a bought list (the opening not played, so nothing else opens by itself) and
+    // `panel` of the chain opened through the hub.
+    void openInTheChain(GamePanel panel) {
+        ASSERT_NO_FATAL_FAILURE(loadShop(BoughtList(FirstDepartments(5))));
+        ASSERT_NO_FATAL_FAILURE(openThroughHub(panel));
+    }
     // Wins so far of every sticker, as the preferences store holds them.
     std::array<int, kStickerCount> storedStickers() {
         std::array<int, kStickerCount> counts{};
