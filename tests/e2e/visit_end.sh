@@ -38,11 +38,10 @@ for visit in "4 blue 0-2" "5 blue 0-2" "7 blue 0-2" "6 yellow 3-5"; do
     [[ "$medal" =~ ^[$medals]$ ]] || fail "medal $medal is not one of the $egg egg's ($medals)"
     grep -q "\"text\":\"mdi:$medal\"" "$events" || fail "the album did not open on medal $medal"
     # the album: the strip on the medal's page, the won sticker in full colour
-    tr -d ' \n' <"$dir/album.json" | sed 's/{"active"/\n{"active"/g' >"$dir/nodes.txt"
     page=$((medal / 3))
-    grep '"name":"Strip"' "$dir/nodes.txt" | grep -q "\"localPosition\":\[-\?$((page * 1112)).0,0.0,0.0\]" \
-        || fail "the album's strip is not on page $page"
-    grep "\"name\":\"Sticker$medal\"" "$dir/nodes.txt" | grep -q '"color":\[1.0,1.0,1.0,1.0\]' || fail "sticker $medal is not in colour"
+    x=$(strip_x "$dir/album.json")
+    awk -v x="$x" -v p="$page" 'BEGIN { d = x + p * 1112; exit !(d > -0.01 && d < 0.01) }' || fail "the album's strip is at $x, not on page $page"
+    [ "$(white_stickers "$dir/album.json")" = "Sticker$medal " ] || fail "the stickers in colour are '$(white_stickers "$dir/album.json")', wanted Sticker$medal"
     after=$(sticker_counts "$prefs")
     read -ra b <<<"$before"; read -ra a <<<"$after"
     for i in 0 1 2 3 4 5 6 7 8; do

@@ -35,3 +35,14 @@ sticker_counts() {
     done
     echo "${out# }"
 }
+
+# The album's stickers drawn in full colour in dump $1, as "Sticker2 Sticker5 " (in order).
+white_stickers() {
+    jq -r '[.. | objects | select((.name? // "") | test("^Sticker[0-8]$"))
+            | select(any(.components[]; .type == "Image" and .fields.color == [1, 1, 1, 1])) | .name] | map(. + " ") | add // ""' "$1"
+}
+
+# The local x of the album's strip of pages in dump $1.
+strip_x() {
+    jq -r '[.. | objects | select(.name? == "Strip") | .localPosition[0]][0]' "$1"
+}
