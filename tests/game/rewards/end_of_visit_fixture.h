@@ -64,7 +64,7 @@ protected:
             if (!root) root = world().findByName("CheckstandPanel_Ipad(Clone)");
         }
         ASSERT_TRUE(root) << "the checkout did not open";
-        driver->step();
+        driver->step(2);
     }
     // Opens `panel` through the hub's door, as the panel before it in the chain does; it must open.
     void openThroughHub(GamePanel panel) {
