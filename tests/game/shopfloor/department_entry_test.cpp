@@ -93,8 +93,9 @@ TEST_F(DepartmentEntryTest, TabletScreensGetTheTabletVariantsWhereTheyExist) {
     world().camera().setScreenSize(2048, 1536);
     ui().JudgeIsWidthScreen();
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::DrinksPanel), "DrinksPanel_Ipad");
-    // Only what the resource store holds: the checkout has no tablet template yet.
-    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CheckstandPanel), "CheckstandPanel");
+    // Only what the resource store holds: the checkout has a tablet template, the egg machine none.
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CheckstandPanel), "CheckstandPanel_Ipad");
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::RoleEggsPanel), "RoleEggsPanel");
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::CommodityPanel), "CommodityPanel");
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::FishPanel), "FishPanel");
     world().camera().setScreenSize(1920, 1080);
