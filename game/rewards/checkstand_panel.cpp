@@ -19,10 +19,10 @@
 #include "game/core/audio_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"
-#include "game/core/item_catalog.h"
 #include "game/core/model.h"
 #include "game/core/tool_bool.h"
 #include "game/hub/game_controler.h"
+#include "game/panels/cart_picture.h"
 #include "game/panels/offer_card_motion.h"
 #include "game/rewards/pay_money_script.h"
 
@@ -121,23 +121,16 @@ void CheckstandPanel::CopyTheCart() {
 
 void CheckstandPanel::DressTheCopy(eng::Node& copy) {
     const Model* model = Ctrl ? Ctrl->model.get() : nullptr;
-    CartSkin skin = ItemCatalog::CartSkinFor(model ? model->chooseCar : 0);
-    if (eng::Image* inside = copy.getComponent<eng::Image>()) {
-        inside->sprite = GetSprite::GetTheSprite(skin.inside);
-        inside->setNativeSize();
-        inside->takesTaps = false;
+    eng::Image* inside = copy.getComponent<eng::Image>();
+    eng::Node* front = copy.find("wai");
+    eng::Image* outside = front ? front->getComponent<eng::Image>() : nullptr;
+    if (!outside) eng::log::warning("CheckstandPanel: the cart copy has no front \"wai\"");
+    DressTheCart(inside, outside, model ? model->chooseCar : 0);
+    if (inside) inside->takesTaps = false;
+    if (outside) {
+        outside->takesTaps = false;  // the goods behind the front are tapped through it
+        outside->maskable = false;
     }
-    eng::Node* outsideNode = copy.find("wai");
-    eng::Image* outside = outsideNode ? outsideNode->getComponent<eng::Image>() : nullptr;
-    if (!outside) {
-        eng::log::warning("CheckstandPanel: the cart copy has no front \"wai\"");
-        return;
-    }
-    outside->sprite = GetSprite::GetTheSprite(skin.outside);
-    outside->setNativeSize();
-    outside->takesTaps = false;  // the goods behind the front are tapped through it
-    outside->maskable = false;
-    if (skin.moveOutside) outsideNode->setLocalPosition({skin.outsidePosition.x, skin.outsidePosition.y, 0});
 }
 
 // Each department's place holds a bought item when it shows; the copy keeps none of the cart's behaviour.
