@@ -45,7 +45,13 @@
 #include "game/effects/move_bezier_curvet.h"
 #include "game/panels/base_gruid_controler.h"
 #include "game/panels/swap_or_click.h"
+#include "game/rewards/checkstand_panel.h"
 #include "game/rewards/choose_big_car_panel.h"
+#include "game/rewards/pay_money_script.h"
+#include "game/rewards/smash_eggs_panel.h"
+#include "game/rewards/smashing_the_egg_panel.h"
+#include "game/rewards/sticket_swaper.h"
+#include "game/rewards/stickers_panel.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/horizontal_swap.h"
@@ -99,6 +105,13 @@ void registerGameComponents() {
     registry.add<ChooseBigCarPanel>();
     registry.add<ClothePanel>();
     registry.add<CakePanel>();
+    // The end of a visit: checkout, egg machine, egg smashing, sticker album.
+    registry.add<CheckstandPanel>();
+    registry.add<PayMoneyScript>();
+    registry.add<SmashEggsPanel>();
+    registry.add<SmashingTheEggPanel>();
+    registry.add<StickersPanel>();
+    registry.add<SticketSwaper>();
     registry.add<DrinkPanel>();
     registry.add<DrinkPanelButtonTool>();
     registry.add<FishPanel>();

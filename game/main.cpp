@@ -1,13 +1,16 @@
 // The game binary: options, the world, the scenes, then the app loop.
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
 //               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
-//               [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N]
+//               [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N] [--list PANEL,...]
+//               [--realtime-from SECONDS]
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -20,6 +23,8 @@
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
 #include "game/ads/ad_settings.h"
+#include "game/core/game_panel.h"
+#include "game/core/model.h"
 #include "game/game_registry.h"
 #include "game/scenes.h"
 
@@ -29,7 +34,8 @@ void usage() {
     std::cerr << "usage: supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]\n"
                  "                   [--script FILE] [--events FILE] [--record FILE] [--replay FILE]\n"
                  "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n"
-                 "                   [--scene N]\n";
+                 "                   [--scene N] [--list DrinksPanel,ToysPanel,...]\n"
+                 "                   [--realtime-from SECONDS]\n";
 }
 
 // Every numeric option is read whole and checked against its range before use.
@@ -56,6 +62,25 @@ bool readOption(const char* option, std::string_view text, eng::NumberRange<T> r
     if (value) out = *value;
     else std::cerr << "supermarket: " << option << " \"" << text << "\" is not a number " << range.text() << "\n";
     return value.has_value();
+}
+
+// "DrinksPanel,ToysPanel": the departments every shopping list of the run holds.
+bool parseList(const std::string& text, std::vector<game::GamePanel>& departments) {
+    std::stringstream names(text);
+    std::string name;
+    while (std::getline(names, name, ',')) {
+        bool known = false;
+        for (int d = 0; d < game::kDepartmentCount && !known; ++d)
+            if (game::GamePanelName(static_cast<game::GamePanel>(d)) == name) {
+                departments.push_back(static_cast<game::GamePanel>(d));
+                known = true;
+            }
+        if (!known) {
+            std::cerr << "supermarket: --list: no department \"" << name << "\"\n";
+            return false;
+        }
+    }
+    return !departments.empty();
 }
 
 bool hasDisplay() {
@@ -93,6 +118,8 @@ int main(int argc, char** argv) {
         else if (a == "--out" && (v = next())) options.outDir = v;
         else if (a == "--ads" && (v = next())) adFlags = v;
         else if (a == "--scene" && (v = next())) ok = readOption("--scene", v, kSceneRange, firstScene);
+        else if (a == "--list" && (v = next())) ok = parseList(v, game::Model::listedDepartments);
+        else if (a == "--realtime-from" && (v = next())) ok = readOption("--realtime-from", v, kSecondsRange, options.realtimeFrom);
         else ok = false;
         if (!ok) {
             usage();

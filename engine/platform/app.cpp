@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/automation/input_recording.h"
 #include "engine/audio/audio.h"
@@ -151,6 +152,16 @@ int finish(Session& s) {
     return s.script && s.script->failed() ? 2 : 0;
 }
 
+// Once game time has reached `from` (when it is not negative), waits until the wall clock has caught
+// up with the game time passed since then.
+void KeepPace(double gameTime, double from, std::optional<std::chrono::steady_clock::time_point>& start) {
+    if (from < 0 || gameTime < from) return;
+    auto now = std::chrono::steady_clock::now();
+    if (!start) start = now;
+    auto due = *start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(gameTime - from));
+    if (due > now) std::this_thread::sleep_for(due - now);
+}
+
 int runHeadless(World& world, const AppOptions& o) {
     OffscreenTarget target(o.width, o.height);
     world.camera().setScreenSize(o.width, o.height);
@@ -160,8 +171,11 @@ int runHeadless(World& world, const AppOptions& o) {
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
     double limit = o.seconds >= 0 ? o.seconds : (o.script.empty() && o.replay.empty() ? 10.0 : 1e9);
-    while (world.clock().time() < limit - 1e-6)
+    std::optional<std::chrono::steady_clock::time_point> paceStart;
+    while (world.clock().time() < limit - 1e-6) {
         if (!stepGame(s, dt)) break;
+        KeepPace(world.clock().time(), o.realtimeFrom, paceStart);
+    }
     if (o.script.empty()) {
         std::string file = o.outDir + "/last-frame.png";
         renderer.draw(world);

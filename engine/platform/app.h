@@ -28,6 +28,9 @@ struct AppOptions {
     // The scene a window goes back to when a scene cannot be built (-1: none). Headless
     // runs end instead, with exit code 1, so a broken scene never passes as an empty run.
     int fallbackScene = -1;
+    // Headless: from this game time on, frames keep pace with the wall clock (negative: never), so
+    // an outside signal can land at a chosen moment of a scripted run.
+    float realtimeFrom = -1;
     // When the process started, for the time-to-first-frame log line.
     std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };

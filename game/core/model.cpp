@@ -33,6 +33,13 @@ void Model::onStart() {
 }
 
 void Model::GenerateTheDemand() {
+    if (!listedDepartments.empty()) {
+        for (GamePanel department : listedDepartments) {
+            std::vector<int> only{static_cast<int>(department)};
+            needToBuy.push_back(DrawEntry(static_cast<int>(needToBuy.size()), only));
+        }
+        return;
+    }
     std::vector<int> departmentPool;
     for (int d = 0; d < kDepartmentCount; ++d) departmentPool.push_back(d);
     eng::Random& random = world().random();

@@ -23,10 +23,14 @@ public:
     std::array<int, kStickerCount> isHaveStickers{};  // wins per sticker; owned when > 0
     std::vector<NeedToBuy> needToBuy;                 // this visit's list, in drawing order
 
+    // When set, every list holds these departments in this order instead of a drawn five to seven
+    // (the items are still drawn). The game binary's --list sets it for scripted visits.
+    static inline std::vector<GamePanel> listedDepartments;
+
     void fields(eng::Fields& f) override;
     void onStart() override;
 
-    // Appends a freshly drawn list of 5 to 7 entries, each of a different department.
+    // Appends a freshly drawn list of 5 to 7 entries, each of a different department (or the listed ones).
     void GenerateTheDemand();
     // The first entry of `department`, or null when the list has none.
     NeedToBuy* FindEntry(GamePanel department);

@@ -134,7 +134,7 @@ protected:
     eng::Handle<Model> model;
     eng::Handle<eng::Node> root;  // the panel's root: null once the panel has closed
 
-private:
+    // Loads the shop with `entries` as the visit's list and runs its first frame; panels may open.
     void loadShop(std::vector<NeedToBuy> entries) {
         ASSERT_TRUE(driver->loadSceneFile("Scenes/Main"));
         model = world().findComponent<Model>();

@@ -52,21 +52,18 @@ TEST_F(DepartmentEntryTest, UnwantedDepartmentShakesTheHeadAndComesBack) {
 }
 
 TEST_F(DepartmentEntryTest, ClosedCreationRefusesAllButTheStickers) {
-    // The album has no template yet: asking for it is seen as the report of its missing template.
-    const std::string albumAskedFor = "UIControler: no panel template \"UIPanel/StickersPanel\"";
-    auto timesAlbumAskedFor = [&] {
-        auto lines = driver->logLines();
-        return std::count(lines.begin(), lines.end(), albumAskedFor);
-    };
     ToolBool::isCanInstanceTheGamePanel = false;
     EXPECT_EQ(ui().InitTheGamePanel(GamePanel::DrinksPanel), nullptr);
     EXPECT_EQ(driver->node("DrinksPanel(Clone)"), nullptr);
-    ui().InitTheGamePanel(GamePanel::StickersPanel);
-    EXPECT_EQ(timesAlbumAskedFor(), 1) << "the album may open during the opening";
+    BasePanel* album = ui().InitTheGamePanel(GamePanel::StickersPanel);
+    ASSERT_NE(album, nullptr) << "the album may open during the opening";
+    album->Close();
+    driver->step();
+    ASSERT_EQ(driver->node("StickersPanel(Clone)"), nullptr);
     ToolBool::isCanInstanceTheGamePanel = true;
     ToolBool::isOpeningPanel = true;
     EXPECT_EQ(ui().InitTheGamePanel(GamePanel::StickersPanel), nullptr) << "a locking panel closes everything";
-    EXPECT_EQ(timesAlbumAskedFor(), 1) << "not even asked for";
+    EXPECT_EQ(driver->node("StickersPanel(Clone)"), nullptr);
     EXPECT_EQ(shopperView(), "PlayerZheng");
     EXPECT_NE(shopper().NowPlayer()->lastAnimationName(), "newAnimation_yaotou") << "no head shake for the lock";
     // Once creation is open and nothing locks, the same call makes the drinks panel.
@@ -93,8 +90,9 @@ TEST_F(DepartmentEntryTest, TabletScreensGetTheTabletVariantsWhereTheyExist) {
     world().camera().setScreenSize(2048, 1536);
     ui().JudgeIsWidthScreen();
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::DrinksPanel), "DrinksPanel_Ipad");
-    // Only what the resource store holds: the checkout has no tablet template yet.
-    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CheckstandPanel), "CheckstandPanel");
+    // Only what the resource store holds: the checkout has a tablet template, the egg machine none.
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::CheckstandPanel), "CheckstandPanel_Ipad");
+    EXPECT_EQ(ui().TemplateNameFor(GamePanel::RoleEggsPanel), "RoleEggsPanel");
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::CommodityPanel), "CommodityPanel");
     EXPECT_EQ(ui().TemplateNameFor(GamePanel::FishPanel), "FishPanel");
     world().camera().setScreenSize(1920, 1080);

@@ -1,0 +1,29 @@
+// A bought item at the checkout.
+#include "game/rewards/pay_money_script.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/rewards/checkstand_panel.h"
+
+namespace game {
+
+void PayMoneyScript::onStart() {
+    checkPanel = node().getComponentInParent<CheckstandPanel>();
+    if (!checkPanel) {
+        eng::log::warning("PayMoneyScript: " + node().name() + " is not under a checkout");
+        return;
+    }
+    if (eng::Image* image = node().getComponent<eng::Image>()) image->takesTaps = true;  // the cart's goods ignore taps on the floor
+    eng::Button* button = node().getComponent<eng::Button>();
+    if (!button) button = node().addComponent<eng::Button>();
+    eng::Handle<PayMoneyScript> self(this);
+    button->addAction([self] {
+        PayMoneyScript* pay = self.get();
+        CheckstandPanel* panel = pay ? pay->checkPanel.get() : nullptr;
+        if (panel) panel->OnButtonClick(*pay);
+    });
+}
+
+}  // namespace game

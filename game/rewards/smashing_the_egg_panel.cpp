@@ -1,0 +1,210 @@
+// Egg smashing: the choice, the videos, the blow, the medal and the album.
+#include "game/rewards/smashing_the_egg_panel.h"
+
+#include "engine/base/log.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/ads/firebase_analytics_manager.h"
+#include "game/ads/rewarded_offer.h"
+#include "game/core/audio_controler.h"
+#include "game/core/get_sprite.h"
+#include "game/core/invoke_tool.h"
+#include "game/core/save_controler.h"
+#include "game/core/singleton.h"
+#include "game/hub/game_controler.h"
+#include "game/panels/offer_card_motion.h"
+#include "game/rewards/stickers_panel.h"
+
+namespace game {
+
+namespace {
+
+using Sound = AudioControler::SoundEffectEnum;
+
+constexpr int kMedalsPerEgg = 3;
+constexpr int kTitleScene = 1;
+constexpr float kSwingDegrees = 25.3f;
+constexpr float kLidUpY = 246.5f;
+constexpr float kLidSeconds = 0.8f;
+constexpr float kHammerAwaySeconds = 2;
+constexpr float kSmashKeepSeconds = 3;
+constexpr float kSmashScale = 3;
+const eng::Vec3 kHammerOverTheEgg{100, 125, 0};
+const eng::Vec3 kHammerAway{1000, 1000, 0};
+
+void LogEvent(const std::string& name) { Singleton<FirebaseAnalyticsManager>::Instance().LogEvent(name); }
+
+}  // namespace
+
+void SmashingTheEggPanel::fields(eng::Fields& f) {
+    BasePanel::fields(f);
+    f.required("tiezhiTrans", tiezhiTrans);
+    f("isClicked", isClicked);
+}
+
+std::string SmashingTheEggPanel::ColourName(Egg egg) {
+    switch (egg) {
+        case Egg::Blue: return "blue";
+        case Egg::Yellow: return "yellow";
+        case Egg::Green: return "green";
+    }
+    return "blue";
+}
+
+int SmashingTheEggPanel::DrawMedal(Egg egg, eng::Random& random) {
+    int first = static_cast<int>(egg) * kMedalsPerEgg;
+    return random.range(first, first + kMedalsPerEgg - 1);
+}
+
+void SmashingTheEggPanel::onStart() {
+    offer_ = node().addComponent<RewardedOffer>();
+    WireEgg(Egg::Blue, blueButton);
+    WireEgg(Egg::Yellow, yellowButton);
+    WireEgg(Egg::Green, greenButton);
+    hammer = node().find("bg/chuizi");
+    if (!hammer) eng::log::warning("SmashingTheEggPanel: no hammer \"bg/chuizi\"");
+}
+
+void SmashingTheEggPanel::WireEgg(Egg egg, eng::Handle<eng::Button>& button) {
+    std::string path = "bg/" + ColourName(egg);
+    eng::Node* found = node().find(path);
+    button = found ? found->getComponent<eng::Button>() : nullptr;
+    if (!button) {
+        eng::log::warning("SmashingTheEggPanel: no egg button \"" + path + "\"");
+        return;
+    }
+    eng::Handle<SmashingTheEggPanel> self(this);
+    button->addAction([self, egg] {
+        if (SmashingTheEggPanel* panel = self.get()) panel->OnEggClick(egg);
+    });
+}
+
+eng::Button* SmashingTheEggPanel::ButtonOf(Egg egg) const {
+    switch (egg) {
+        case Egg::Blue: return blueButton.get();
+        case Egg::Yellow: return yellowButton.get();
+        case Egg::Green: return greenButton.get();
+    }
+    return nullptr;
+}
+
+// The blue egg is free; the others ask for a video, and only its reward strikes them.
+void SmashingTheEggPanel::OnEggClick(Egg egg) {
+    if (isClicked) return;
+    if (egg == Egg::Blue) {
+        Strike(egg);
+        return;
+    }
+    RewardedOffer* video = offer_.get();
+    if (!video) return;
+    eng::Handle<SmashingTheEggPanel> self(this);
+    video->Request("showrewardad_egg", [self, egg] {
+        if (SmashingTheEggPanel* panel = self.get()) panel->OnEggReward(egg);
+    });
+}
+
+// A reward that arrives after another egg was struck grants nothing: one egg a visit.
+void SmashingTheEggPanel::OnEggReward(Egg egg) {
+    if (isClicked) return;
+    LogEvent("finishrewardad_egg");
+    Strike(egg);
+}
+
+void SmashingTheEggPanel::Strike(Egg egg) {
+    if (isClicked) return;
+    isClicked = true;
+    LogEvent("finsh_game");
+    GameControler* hub = Ctrl.get();
+    double taketime = hub ? static_cast<double>(hub->playingTime) : 0.0;
+    Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("smagg_egg", "taketime", taketime);
+    if (hub) hub->playingTime = 0;
+
+    eng::Button* button = ButtonOf(egg);
+    eng::Node* ham = hammer.get();
+    if (!button || !ham) {
+        OnHammerHit(egg);
+        return;
+    }
+    eng::Vec3 target = button->node().localPosition() + kHammerOverTheEgg;
+    eng::Handle<SmashingTheEggPanel> self(this);
+    eng::tween::sequence(this)
+        .append(eng::tween::moveLocal(ham, target, kHammerFlySeconds))
+        .append(eng::tween::rotateLocal(ham, {0, 0, kSwingDegrees}, kHammerSwingSeconds))
+        .append(eng::tween::rotateLocal(ham, {0, 0, 0}, kHammerSwingSeconds))
+        .appendCallback([self, egg] {
+            if (SmashingTheEggPanel* panel = self.get()) panel->OnHammerHit(egg);
+        });
+}
+
+// The blow: the egg breaks, the medal is drawn and the sticker is won, on disk before anything else.
+void SmashingTheEggPanel::OnHammerHit(Egg egg) {
+    AudioControler::PlaySound(Sound::GetKard, 1);
+    GameControler* hub = Ctrl.get();
+    if (hub && hammer)
+        if (eng::ParticleEffect* smash = hub->ShowParasticalSystem(GameControler::ParType::SmashEgg, hammer.get(), kSmashKeepSeconds))
+            smash->node().setLocalScale({kSmashScale, kSmashScale, kSmashScale});
+
+    medal_ = DrawMedal(egg, world().random());
+    SaveControler* save = hub ? hub->node().getComponent<SaveControler>() : nullptr;
+    if (save) save->WinSticker(medal_);
+    else eng::log::error("SmashingTheEggPanel: no SaveControler; the medal is not kept");
+    eng::log::message("这次彩蛋的奖励是：" + std::to_string(medal_));
+
+    eng::Button* button = ButtonOf(egg);
+    eng::Node* eggNode = button ? &button->node() : nullptr;
+    if (!eggNode) return;
+    if (eng::Image* whole = eggNode->getComponent<eng::Image>()) whole->setEnabled(false);
+    if (eng::Node* broken = eggNode->child(0)) broken->setActive(true);
+    eng::Node* show = eggNode->find("ShowItem");
+    if (!show) {
+        eng::log::warning("SmashingTheEggPanel: the egg has no \"ShowItem\"");
+        OpenTheAlbum();
+        return;
+    }
+    show->setActive(true);
+    if (eng::Node* lid = show->find("up")) eng::tween::moveLocalY(lid, kLidUpY, kLidSeconds).owner(this);
+    eng::Node* medalNode = show->find("medal");
+    if (eng::Image* picture = medalNode ? medalNode->getComponent<eng::Image>() : nullptr) {
+        picture->sprite = GetSprite::GetTheSprite("MedalTaster/" + std::to_string(medal_));
+        picture->setNativeSize();
+    }
+    eng::Handle<SmashingTheEggPanel> self(this);
+    eng::Handle<eng::Node> flying(medalNode);
+    startRoutine(InvokeTool::InvokeMethord(kMedalWaitSeconds, [self, flying] {
+        if (SmashingTheEggPanel* panel = self.get()) panel->SendMedalToTheSpot(flying);
+    }));
+    offer_card::SpinLight(*this, show->find("light"));
+    if (hammer) eng::tween::moveLocal(hammer.get(), kHammerAway, kHammerAwaySeconds).owner(this);
+}
+
+void SmashingTheEggPanel::SendMedalToTheSpot(eng::Handle<eng::Node> medal) {
+    eng::Node* spot = tiezhiTrans.get();
+    if (!medal || !spot) {
+        OpenTheAlbum();
+        return;
+    }
+    eng::Handle<SmashingTheEggPanel> self(this);
+    eng::tween::move(medal.get(), spot->position(), kMedalFlySeconds).owner(this).onComplete([self] {
+        if (SmashingTheEggPanel* panel = self.get()) panel->OpenTheAlbum();
+    });
+}
+
+// The album opens on the won sticker; if it cannot open, the visit ends at the title.
+void SmashingTheEggPanel::OpenTheAlbum() {
+    GameControler* hub = Ctrl.get();
+    BasePanel* opened = hub ? hub->OpenPanel(GamePanel::StickersPanel) : nullptr;
+    StickersPanel* album = opened ? opened->node().getComponent<StickersPanel>() : nullptr;
+    if (!album) {
+        eng::log::warning("SmashingTheEggPanel: the sticker album did not open; back to the title");
+        world().loadScene(kTitleScene);
+        return;
+    }
+    album->OnFinalyClick(medal_);
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// The checkout: money for every purse it can meet, the price growing by 5 a scanned item, the
+// purse's timing, change, the ticket's two taps and its hint, the guide's aim and the tablet's stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/rewards/checkout_till.h"
+#include "tests/game/rewards/end_of_visit_fixture.h"
+
+namespace game::test {
+namespace {
+
+// Every price the checkout can meet (1 to 9 items) and every order of handing over the six notes:
+// the price is covered, the change is 0 or 5 and less than the last note, and nothing more is taken.
+TEST(CheckoutTill, EveryPurseCoversEveryPriceWithChangeOfAtMostFive) {
+    for (int items = 1; items <= kDepartmentCount; ++items) {
+        std::vector<int> notes{5, 5, 5, 10, 10, 10};
+        do {
+            CheckoutTill till;
+            for (int i = 0; i < items; ++i) till.Scan();
+            int last = 0;
+            for (int note : notes) {
+                if (till.isEnough()) {
+                    EXPECT_FALSE(till.Give(note));
+                    continue;
+                }
+                last = note;
+                till.Give(note);
+            }
+            ASSERT_TRUE(till.isEnough()) << items << " items";
+            EXPECT_EQ(till.cost(), 5 * items);
+            EXPECT_TRUE(till.Change() == 0 || till.Change() == 5) << items << " items, change " << till.Change();
+            EXPECT_LT(till.Change(), last);
+        } while (std::next_permutation(notes.begin(), notes.end()));
+    }
+}
+
+class CheckoutTest : public EndOfVisitTest {
+protected:
+    CheckstandPanel* checkout() { return panel<CheckstandPanel>(); }
+    std::string price() { return node("Till/CostText")->getComponent<eng::Text>()->text; }
+    // Taps whichever good is on top where the guide points; false when none is left.
+    bool tapAGood() { return tapNode(checkout()->getCorrectTransform()); }
+    void scanAll() {
+        while (tapAGood()) driver->advance(4.5f);
+    }
+    float purseAlpha() { return node("MoneyBag")->getComponent<eng::FadeGroup>()->alpha; }
+    // Taps the notes `between` seconds apart; returns when each was tapped.
+    std::vector<double> payWith(const std::vector<std::string>& notes, float between) {
+        std::vector<double> tapped;
+        for (const std::string& note : notes) {
+            tapped.push_back(world().clock().time());
+            EXPECT_TRUE(tapNode(node("MoneyBag/" + note))) << note;
+            driver->advance(between);
+        }
+        return tapped;
+    }
+    std::vector<std::string> changeLines() {
+        std::vector<std::string> lines;
+        for (const std::string& line : driver->logLines())
+            if (line.find("找钱") != std::string::npos) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(CheckoutTest, FiveItemsScanOneAtATimeAtFiveEachThenThePurseOpens) {
+    ASSERT_NO_FATAL_FAILURE(openCheckout(5));
+    EXPECT_EQ(checkout()->needPayingCount(), 5);
+    for (int scanned = 1; scanned <= 5; ++scanned) {
+        ASSERT_TRUE(tapAGood());
+        driver->step(2);
+        EXPECT_FALSE(ToolBool::isCakeCanClick) << "one item at a time";
+        EXPECT_TRUE(tapAGood() || scanned == 5);  // a tap on another good now does nothing
+        driver->advance(4.5f);  // the scan takes 4.45 s
+        EXPECT_EQ(price(), std::to_string(5 * scanned));
+        EXPECT_TRUE(ToolBool::isCakeCanClick);
+    }
+    EXPECT_EQ(checkout()->getCorrectTransform(), nullptr) << "no good left to point at";
+    // The last item reached the bag at the last ItemInBag + 0.3 s: the purse fades in 1.3 s after that.
+    double inBag = heardAt("ItemInBag").back() + 0.3;
+    driver->advance(static_cast<float>(inBag + 1.25 - world().clock().time()));
+    EXPECT_EQ(purseAlpha(), 0);
+    driver->advance(0.1f);
+    EXPECT_GT(purseAlpha(), 0);
+    driver->advance(static_cast<float>(inBag + 2.35 - world().clock().time()));
+    EXPECT_NEAR(node("MoneyBag/Note10c")->localPosition().x, 160, 0.01);
+    EXPECT_NEAR(node("MoneyBag/Note5a")->localPosition().y, 64, 0.01);
+}
+
+TEST_F(CheckoutTest, ChangeComesBackOnceAfterTheNoteThatCoversThePrice) {
+    struct Case {
+        std::vector<std::string> notes;
+        float between;
+        int change;
+        size_t covering;  // the note whose tap covers the price
+    };
+    const Case cases[] = {
+        {{"Note10c", "Note10b", "Note5c"}, 0.9f, 0, 2},   // 25 with 10 + 10 + 5
+        {{"Note10c", "Note10b", "Note10a"}, 0.9f, 5, 2},  // 25 with 10 + 10 + 10
+        {{"Note10c", "Note5c", "Note10b"}, 0.3f, 0, 2},   // three taps within 0.8 s
+        {{"Note5c", "Note5b", "Note5a", "Note10c", "Note10b"}, 0.3f, 0, 3},  // the last tap comes too late
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.notes.size()) + " notes, " + std::to_string(c.between) + " s apart");
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openCheckout(5));
+        scanAll();
+        driver->advance(2.5f);
+        std::vector<double> tapped = payWith(c.notes, c.between);
+        driver->advance(2);
+        EXPECT_EQ(changeLines(), std::vector<std::string>{"找钱：" + std::to_string(c.change)});
+        ASSERT_EQ(heardAt("AppearTheTicket").size(), 1u);
+        // the covering note lands 0.8 s after its tap; change takes 0.2 s to show and 0.8 s to come back
+        double landed = -1;
+        for (const auto& e : driver->events().ofType("log"))
+            if (e["text"].get<std::string>().find("找钱：") != std::string::npos) landed = e["t"].get<double>();
+        double printed = heardAt("AppearTheTicket")[0];
+        EXPECT_NEAR(landed - tapped[c.covering], 0.8, 0.05);
+        EXPECT_NEAR(printed - landed, c.change == 0 ? 0 : 0.2 + 0.8, 0.05);
+        EXPECT_EQ(node("MoneyBag/Zhao5")->getComponent<eng::Image>()->alpha(), c.change == 5 ? 1.0f : 0.0f);
+        EXPECT_EQ(heardAt("TakeMoney").size(), c.change == 5 ? 1u : 0u);
+        EXPECT_TRUE(checkout()->till().isEnough());
+    }
+}
+
+TEST_F(CheckoutTest, TheTicketTakesTwoTapsAndIsHintedEverySixSecondsUntilThen) {
+    ASSERT_NO_FATAL_FAILURE(openCheckout(1));
+    scanAll();
+    driver->advance(2.5f);
+    ASSERT_NO_FATAL_FAILURE(payWith({"Note5c"}, 1));
+    ASSERT_EQ(heardAt("AppearTheTicket").size(), 1u);
+    double printed = heardAt("AppearTheTicket")[0];
+    auto handsAt = [&](double t) {
+        driver->advance(static_cast<float>(printed + t - world().clock().time()));
+        return hands();
+    };
+    EXPECT_EQ(handsAt(5.9), 0u);
+    EXPECT_EQ(handsAt(6.2), 1u) << "the first hint";
+    EXPECT_EQ(handsAt(11.9), 0u);
+    EXPECT_EQ(handsAt(12.2), 1u) << "and again 6 s later";
+    driver->advance(1);
+
+    eng::Node* paper = node("TicketHolder/Ticket");
+    ASSERT_TRUE(tapNode(paper));
+    ASSERT_TRUE(tapNode(paper));  // on its way to the hand: ignored
+    EXPECT_EQ(heardAt("Paper").size(), 1u);
+    driver->advance(1.1f);
+    EXPECT_EQ(paper->parent()->name(), "TicketInHand");
+    EXPECT_TRUE(driver->logged("准备实例化结算面板！！！"));
+    ASSERT_TRUE(tapNode(paper));
+    EXPECT_EQ(heardAt("KardShow").size(), 1u);
+    driver->advance(2.1f);
+    EXPECT_NEAR(node("EggCard")->localScale().x, 1, 1e-3);
+    EXPECT_EQ(hands(), 0u);
+    driver->advance(7);
+    EXPECT_EQ(hands(), 0u) << "no ticket hint once the card shows";
+
+    ASSERT_TRUE(tapNode(node("EggCard/Egg")));
+    driver->step();
+    EXPECT_FALSE(root) << "the checkout goes";
+    EXPECT_TRUE(world().findByName("RoleEggsPanel(Clone)"));
+}
+
+TEST_F(CheckoutTest, OnATabletTheItemStopsLowerOverTheBelt) {
+    restart(2048, 1536);
+    ASSERT_NO_FATAL_FAILURE(openCheckout(1));
+    ASSERT_EQ(root->name(), "CheckstandPanel_Ipad(Clone)");
+    eng::Node* item = checkout()->getCorrectTransform();
+    ASSERT_TRUE(tapNode(item));
+    driver->advance(1.25f);  // 0.8 s to the belt, 0.3 s over it
+    EXPECT_NEAR(item->localPosition().x, -152, 0.5);
+    EXPECT_NEAR(item->localPosition().y, 394, 0.5);
+}
+
+TEST_F(CheckoutTest, TheCloseButtonEndsTheVisit) {
+    ASSERT_NO_FATAL_FAILURE(openCheckout(1));
+    int asked = -1;
+    world().setSceneBuilder([&asked](eng::World&, int index) {
+        asked = index;
+        return true;
+    });
+    ASSERT_TRUE(tapNode(node("CloseButton")));
+    driver->step();
+    EXPECT_EQ(asked, 1) << "the title";
+}
+
+}  // namespace
+}  // namespace game::test

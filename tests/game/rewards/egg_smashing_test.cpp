@@ -1,0 +1,199 @@
+// Egg smashing over the local ad network: the medal's draw from its egg's three, the blue egg's
+// blow with the sticker on disk in the frame its count grows, the videos of the yellow and green
+// eggs (watched, closed early, none ready) and exactly one egg struck a visit, even with a video
+// still out when another egg is struck.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "game/ads/firebase_analytics_manager.h"
+#include "game/ads/main_thread_executor.h"
+#include "game/rewards/smashing_the_egg_panel.h"
+#include "game/rewards/stickers_panel.h"
+#include "tests/game/ads/ad_test_support.h"
+#include "tests/game/ads/rewarded_videos.h"
+#include "tests/game/rewards/end_of_visit_fixture.h"
+
+namespace game::test {
+namespace {
+
+using Egg = SmashingTheEggPanel::Egg;
+using game::testing::stepUntil;
+
+class EggSmashingTest : public EndOfVisitTest {
+protected:
+    void SetUp() override {
+        EndOfVisitTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(videos.start());
+        ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::SmashingTheEggPanel));
+    }
+    void TearDown() override {
+        videos.stop();
+        EndOfVisitTest::TearDown();
+    }
+
+    SmashingTheEggPanel* eggs() { return panel<SmashingTheEggPanel>(); }
+    bool tapEgg(const char* colour) { return driver->tap(root->path() + "/bg/" + colour); }
+    // The egg analytics events so far, in order.
+    std::vector<std::string> EggEvents() const {
+        std::vector<std::string> names;
+        for (const auto& e : driver->events().ofType("analytics")) {
+            std::string name = e["name"].get<std::string>();
+            if (name.find("egg") != std::string::npos || name == "finsh_game") names.push_back(name);
+        }
+        return names;
+    }
+    int strikes() const {
+        int n = 0;
+        for (const std::string& line : driver->logLines()) n += line.find("这次彩蛋的奖励是：") != std::string::npos;
+        return n;
+    }
+    int totalWins() {
+        int sum = 0;
+        for (int c : storedStickers()) sum += c;
+        return sum;
+    }
+    bool HandlersBackToBefore() const { return videos.handlersBackToBefore(); }
+
+    game::testing::RewardedVideos videos{driver};
+};
+
+TEST(MedalDraw, EachEggHoldsItsOwnThreeMedalsAndGivesEachOfThem) {
+    struct Case {
+        Egg egg;
+        std::set<int> medals;
+    };
+    eng::Random random;
+    random.seed(11);
+    for (const Case& c : {Case{Egg::Blue, {0, 1, 2}}, Case{Egg::Yellow, {3, 4, 5}}, Case{Egg::Green, {6, 7, 8}}}) {
+        SCOPED_TRACE(SmashingTheEggPanel::ColourName(c.egg));
+        std::set<int> seen;
+        for (int draw = 0; draw < 300; ++draw) seen.insert(SmashingTheEggPanel::DrawMedal(c.egg, random));
+        EXPECT_EQ(seen, c.medals);
+    }
+}
+
+TEST_F(EggSmashingTest, TheBlueEggsBlowPutsTheStickerOnDiskInTheFrameItsCountGrows) {
+    GameControler* hub = world().findComponent<GameControler>();
+    hub->playingTime = 42.5f;
+    ASSERT_TRUE(tapEgg("blue"));
+    EXPECT_TRUE(eggs()->isStruck());
+    EXPECT_EQ(EggEvents(), (std::vector<std::string>{"finsh_game", "smagg_egg"}));
+    double taketime = -1;
+    for (const auto& e : driver->events().ofType("analytics"))
+        if (e["name"] == "smagg_egg") taketime = e["params"][0][1].get<double>();
+    EXPECT_NEAR(taketime, 42.5, 0.05);  // the clock as the strike began
+    EXPECT_LT(hub->playingTime, 0.05f);
+
+    // Frame by frame up to the blow: nothing counted or stored before it, both in the frame of it.
+    std::array<int, kStickerCount> before = storedStickers();
+    while (eggs()->medal() < 0) {
+        ASSERT_EQ(storedStickers(), before);
+        ASSERT_EQ(model->isHaveStickers, before);
+        ASSERT_LT(world().clock().time(), 10) << "the hammer never struck";
+        driver->step();
+    }
+    const double blowAt = world().clock().time();
+    int medal = eggs()->medal();
+    EXPECT_GE(medal, 0);
+    EXPECT_LE(medal, 2);
+    std::array<int, kStickerCount> won = before;
+    won[static_cast<size_t>(medal)] += 1;
+    EXPECT_EQ(storedStickers(), won);
+    EXPECT_EQ(model->isHaveStickers, won);
+    EXPECT_TRUE(node("bg/blue/Broken")->activeSelf());
+    EXPECT_EQ(spriteOf(*node("bg/blue/ShowItem/medal")), "Sprites/MedalTaster/" + std::to_string(medal));
+
+    // Further taps strike nothing; the album opens on the won sticker's page 3 s after the blow.
+    for (const char* colour : {"blue", "yellow", "green"}) ASSERT_TRUE(tapEgg(colour));
+    EXPECT_EQ(strikes(), 1);
+    EXPECT_EQ(EggEvents(), (std::vector<std::string>{"finsh_game", "smagg_egg"}));
+    driver->advance(static_cast<float>(blowAt + 2.95 - world().clock().time()));
+    EXPECT_FALSE(world().findByName("StickersPanel(Clone)"));
+    driver->advance(0.1f);
+    eng::Node* album = world().findByName("StickersPanel(Clone)");
+    ASSERT_TRUE(album);
+    EXPECT_TRUE(album->getComponent<StickersPanel>()->endsTheVisit());
+    EXPECT_FALSE(root) << "egg smashing closes once the album is open";
+    EXPECT_EQ(storedStickers(), won);
+}
+
+TEST_F(EggSmashingTest, AWatchedVideoStrikesItsEggWithOneOfItsMedals) {
+    struct Case {
+        const char* colour;
+        int lowest;
+    };
+    for (const Case& c : {Case{"yellow", 3}, Case{"green", 6}}) {
+        SCOPED_TRACE(c.colour);
+        restart();
+        MainThreadExecutor::instance().ensurePump();  // the network's answers reach this world
+        ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::SmashingTheEggPanel));
+        int winsBefore = totalWins();
+        ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+        ASSERT_TRUE(tapEgg(c.colour));
+        EXPECT_FALSE(eggs()->isStruck()) << "not before the reward";
+        ASSERT_TRUE(stepUntil(*driver, [&] { return eggs() && eggs()->medal() >= 0; }));
+        EXPECT_EQ(EggEvents(), (std::vector<std::string>{"showrewardad_egg", "finishrewardad_egg", "finsh_game", "smagg_egg"}));
+        EXPECT_GE(eggs()->medal(), c.lowest);
+        EXPECT_LE(eggs()->medal(), c.lowest + 2);
+        EXPECT_EQ(totalWins(), winsBefore + 1);
+        ASSERT_TRUE(stepUntil(*driver, [&] { return HandlersBackToBefore(); }));
+    }
+}
+
+TEST_F(EggSmashingTest, AVideoClosedEarlyStrikesNothingAndTheNextEggCanStillBeWon) {
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Closed));
+    ASSERT_TRUE(tapEgg("yellow"));
+    ASSERT_TRUE(stepUntil(*driver, [&] { return HandlersBackToBefore(); }));
+    driver->advance(2);
+    EXPECT_FALSE(eggs()->isStruck());
+    EXPECT_EQ(EggEvents(), std::vector<std::string>{"showrewardad_egg"});
+    EXPECT_EQ(totalWins(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+    ASSERT_TRUE(tapEgg("green"));
+    ASSERT_TRUE(stepUntil(*driver, [&] { return eggs() && eggs()->medal() >= 0; }));
+    EXPECT_GE(eggs()->medal(), 6);
+    EXPECT_FALSE(node("bg/yellow/Broken")->activeSelf());
+    EXPECT_TRUE(node("bg/green/Broken")->activeSelf());
+    EXPECT_EQ(strikes(), 1);
+    EXPECT_EQ(totalWins(), 1);
+}
+
+TEST_F(EggSmashingTest, OnlyOneEggIsStruckWhenAnotherIsTakenWhileAVideoIsOut) {
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+    ASSERT_TRUE(tapEgg("yellow"));
+    // The blue egg, pressed while the yellow egg's video plays.
+    root->find("bg/blue")->getComponent<eng::Button>()->press();
+    EXPECT_TRUE(eggs()->isStruck());
+    ASSERT_TRUE(stepUntil(*driver, [&] { return HandlersBackToBefore(); }));  // the yellow video was rewarded and closed
+    ASSERT_TRUE(stepUntil(*driver, [&] { return eggs() && eggs()->medal() >= 0; }));
+    driver->advance(1);
+    EXPECT_LE(eggs()->medal(), 2) << "the blue egg's medal";
+    EXPECT_FALSE(node("bg/yellow/Broken")->activeSelf());
+    EXPECT_EQ(strikes(), 1);
+    EXPECT_EQ(totalWins(), 1);
+    EXPECT_EQ(EggEvents(), (std::vector<std::string>{"showrewardad_egg", "finsh_game", "smagg_egg"}));
+}
+
+TEST_F(EggSmashingTest, WithNoVideoReadyAColouredEggAsksForOneAndTheBlueEggStillWorks) {
+    ASSERT_NO_FATAL_FAILURE(videos.noVideoReady());
+    size_t loadsBefore = videos.rewardedEvents().size();
+    ASSERT_TRUE(tapEgg("green"));
+    driver->advance(1);
+    EXPECT_FALSE(eggs()->isStruck());
+    EXPECT_EQ(EggEvents(), std::vector<std::string>{"showrewardad_egg"});
+    EXPECT_GT(videos.rewardedEvents().size(), loadsBefore) << "a load was asked for";
+    EXPECT_TRUE(HandlersBackToBefore());
+
+    ASSERT_TRUE(tapEgg("blue"));
+    driver->advance(1.6f);
+    EXPECT_LE(eggs()->medal(), 2);
+    EXPECT_EQ(totalWins(), 1);
+}
+
+}  // namespace
+}  // namespace game::test
