@@ -63,6 +63,9 @@
 #include "game/shopfloor/ui_controler.h"
 #include "game/startup/load_controler.h"
 #include "game/startup/logo_change.h"
+#include "game/grownups/grownups_corner.h"
+#include "game/grownups/grownups_panel.h"
+#include "game/grownups/second_tap_gate.h"
 #include "game/startup/logo_show_controler.h"
 #include "game/startup/test_call_back.h"
 #include "game/startup/turn_to_next_scence.h"
@@ -103,6 +106,9 @@ void registerGameComponents() {
     registry.add<NeedToBuyButton>();
     registry.add<ItemListNeedToBuyPanel>();
     registry.add<ChooseBigCarPanel>();
+    registry.add<GrownUpsCorner>();
+    registry.add<GrownUpsPanel>();
+    registry.add<SecondTapGate>();
     registry.add<ClothePanel>();
     registry.add<CakePanel>();
     // The end of a visit: checkout, egg machine, egg smashing, sticker album.

@@ -12,6 +12,7 @@
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/screen_anchor.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/edge_fill.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
@@ -60,6 +61,7 @@ void registerEngineComponents() {
     registry.add<Armature>();
     registry.add<ScreenAnchor>();
     registry.add<HorizontalLayout>();
+    registry.add<EdgeFill>();
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_size.h"
+#include "engine/ui/tap_area.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -60,9 +61,16 @@ bool insideMasks(const DrawList& list, int clip, Vec2 worldPoint) {
     return true;
 }
 
-bool takesTapAt(const DrawList& list, const DrawEntry& entry, Vec2 worldPoint) {
-    // The rect first: it rules out most elements with a single component look-up.
-    if (!insideRect(*entry.node, worldPoint)) return false;
+// True when `worldPoint` lies in the node's tap area (its rect, grown for tap targets).
+bool insideTapArea(const Node& node, const Camera& camera, Vec2 worldPoint) {
+    if (insideRect(node, worldPoint)) return true;
+    LocalRect area;
+    return tapRect(node, camera, area) && area.contains(node.worldMatrix().inverse().apply(worldPoint));
+}
+
+bool takesTapAt(const DrawList& list, const DrawEntry& entry, const Camera& camera, Vec2 worldPoint) {
+    // The area first: it rules out most elements with a few component look-ups.
+    if (!insideTapArea(*entry.node, camera, worldPoint)) return false;
     TapSurface surface = tapSurface(*entry.node);
     if (!surface.takesTaps) return false;
     if (surface.clippedByMasks && !insideMasks(list, entry.clip, worldPoint)) return false;
@@ -70,6 +78,8 @@ bool takesTapAt(const DrawList& list, const DrawEntry& entry, Vec2 worldPoint) {
 }
 
 }  // namespace
+
+bool takesTaps(const Node& node) { return tapSurface(node).takesTaps && !passesInputThrough(node); }
 
 std::vector<Node*> raycastUI(World& world, ScreenPoint screen) {
     DrawList list;
@@ -84,7 +94,7 @@ void raycastUI(World& world, ScreenPoint screen, DrawList& list, std::vector<Nod
     Vec2 worldPoint = world.camera().screenToWorld(screen);
     const auto& entries = list.entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (takesTapAt(list, *it, worldPoint)) out.push_back(it->node);
+        if (takesTapAt(list, *it, world.camera(), worldPoint)) out.push_back(it->node);
 }
 
 }  // namespace eng

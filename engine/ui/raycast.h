@@ -22,6 +22,9 @@ class DrawList;
 class Node;
 class World;
 
+// True when the node is a UI element that takes taps (an enabled Image or Text that takes them,
+// no fade group letting input through), wherever it is.
+bool takesTaps(const Node& node);
 // Every UI element under `screen` (screen points, y up), topmost first.
 std::vector<Node*> raycastUI(World& world, ScreenPoint screen);
 // The same into `hits`, reusing the storage of `list` and `hits`; once both

@@ -6,6 +6,7 @@
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/googel_ad_mob_manager.h"
 #include "game/core/singleton.h"
+#include "game/grownups/grownup_settings.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ GoogelAdMobManager& ads() { return Singleton<GoogelAdMobManager>::Instance(); }
 RewardedOffer::Answer RewardedOffer::Request(const std::string& startEvent, std::function<void()> onReward,
                                              std::function<void()> onClosed) {
     if (attached_) return Answer::Showing;
+    if (!grownups::OffersOn()) return Answer::NotLoaded;  // offers off: no video, nothing granted
     Singleton<FirebaseAnalyticsManager>::Instance().LogEvent(startEvent);
     GoogelAdMobManager& facade = ads();
     if (!facade.IsRewardVideoLoaded()) {

@@ -2,7 +2,9 @@
 // with a video loaded, attach a reward handler and a close handler to the ad service's lists and
 // show the video; without one, ask for one to be loaded and grant nothing. The reward handler
 // grants; the close handler takes both handlers off again. Added to the panel that makes the offer,
-// so its handlers never outlive the panel, even when a video never reports its close.
+// so its handlers never outlive the panel, even when a video never reports its close. With offers
+// off in the grown-ups' corner (grownups::OffersOn) nothing is asked for or shown; panels that
+// would show an offer ask OffersOn() before they open.
 #pragma once
 
 #include <functional>
@@ -18,7 +20,7 @@ class RewardedOffer final : public eng::Component {
 public:
     enum class Answer {
         Showing,    // a video shows (or one from this offer is still out): wait for it
-        NotLoaded,  // no video was ready; one has been asked for
+        NotLoaded,  // no video was ready (one has been asked for), or offers are off
     };
 
     // Makes the offer. `onReward` runs when the video is watched to its reward (it logs its own finish

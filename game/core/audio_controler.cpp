@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
+#include "game/grownups/grownup_settings.h"
 
 namespace game {
 
@@ -46,6 +47,9 @@ void AudioControler::PlaySound(SoundEffectEnum sound, float value) {
         }
         found = clips.emplace(sound, "AudioAsstes/" + name).first;
     }
+    int percent = grownups::EffectsVolume();
+    if (percent <= 0) return;
+    if (percent < grownups::kFullVolume) value *= static_cast<float>(percent) / grownups::kFullVolume;
     eng::Audio::instance().playOneShot(found->second, value);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
+#include "game/grownups/grownup_settings.h"
 #include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"
@@ -125,7 +126,10 @@ void ItemListNeedToBuyPanel::ShowListBar() {
 // A refused offer (another panel holds the lock) still lets the card close.
 void ItemListNeedToBuyPanel::OpenOfferAndClose() {
     AudioControler::PlaySound(Sound::Ding, 1);
-    if (UIControler* ui = world().findComponent<UIControler>())
+    if (!grownups::OffersOn()) {
+        // Offers off: no big cart offer; the walk arrows wobble as they do when the offer closes.
+        if (GameControler* hub = world().findComponent<GameControler>()) hub->WobbleListArrows();
+    } else if (UIControler* ui = world().findComponent<UIControler>())
         ui->InitTheGamePanel(GamePanel::ChooseBigCarPanel);
     else
         eng::log::warning("ItemListNeedToBuyPanel: no UIControler to open the big cart offer");

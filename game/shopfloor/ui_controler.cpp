@@ -23,6 +23,7 @@
 #include "game/panels/base_panel.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/player_controler.h"
+#include "game/grownups/second_tap_gate.h"
 
 namespace game {
 
@@ -66,7 +67,10 @@ void UIControler::onStart() {
         eng::Button* button = back->getComponent<eng::Button>();
         if (!button) button = back->addComponent<eng::Button>();
         eng::Handle<UIControler> self(this);
-        button->addAction([self] {
+        eng::Handle<SecondTapGate> gate(back->addComponent<SecondTapGate>());
+        button->addAction([self, gate] {
+            SecondTapGate* second = gate.get();
+            if (second && !second->Pass()) return;
             if (UIControler* ui = self.get()) ui->world().loadScene(kTitleScene);
         });
     } else {
@@ -162,10 +166,9 @@ void UIControler::ShowNotBuy() {
 }
 
 bool UIControler::IsTabletShape(int width, int height) {
-    int longSide = std::max(width, height);
-    int shortSide = std::min(width, height);
-    if (shortSide <= 0) return false;
-    double r = static_cast<double>(longSide) / shortSide;
+    if (width <= 0 || height <= 0) return false;
+    // A screen narrower than 4:3 shows the 4:3 layout across its width (see Camera).
+    double r = std::max(static_cast<double>(width) / height, kTabletShape);
     return !(std::fabs(r - kPhoneShape) < std::fabs(r - kTabletShape));
 }
 

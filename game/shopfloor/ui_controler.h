@@ -42,7 +42,8 @@ public:
     void OnBuyAllItem();
     // The refusal: the shopper shakes the head and stands back with the cart 2.42 s later.
     void ShowNotBuy();
-    // Tablet variants are used when the screen's long side over its short side is nearer 4:3 than 16:9.
+    // Tablet variants are used when the canvas's shape (width over height, never narrower than
+    // 4:3: portrait screens show the 4:3 layout) is nearer 4:3 than 16:9.
     void JudgeIsWidthScreen();
     // The same rule for a screen of `width` x `height` pixels.
     static bool IsTabletShape(int width, int height);

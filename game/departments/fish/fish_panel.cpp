@@ -13,6 +13,7 @@
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
+#include "game/grownups/grownup_settings.h"
 #include "game/core/invoke_tool.h"
 #include "game/departments/fish/catch_fish_ad_panel.h"
 #include "game/departments/fish/fish_anim_tool.h"
@@ -138,7 +139,7 @@ void FishPanel::CatchDefeat() {
 
 void FishPanel::ShowADPanel() {
     CatchFishADPanel* offer = fishAD.get();
-    if (!offer) return;
+    if (!offer || !grownups::OffersOn()) return;
     offer->node().setActive(true);
     eng::Handle<CatchFishADPanel> shown(offer);
     startRoutine(InvokeTool::InvokeMethord(kOfferCloseButtonSeconds, [shown] {

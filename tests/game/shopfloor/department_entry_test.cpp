@@ -13,12 +13,13 @@
 namespace game::test {
 namespace {
 
-TEST(ScreenShape, LongSideOverShortSideDecidesTheTabletLayouts) {
+TEST(ScreenShape, TheCanvasShapeDecidesTheTabletLayoutsAndPortraitShowsThem) {
     struct Case {
         int width, height;
         bool tablet;
     };
-    for (Case c : {Case{1920, 1080, false}, Case{1080, 1920, false}, Case{2400, 1080, false},
+    for (Case c : {Case{1920, 1080, false}, Case{1080, 1920, true}, Case{2400, 1080, false},
+                   Case{3440, 1440, false}, Case{1600, 1080, true}, Case{1700, 1080, false},
                    Case{2048, 1536, true}, Case{1536, 2048, true}, Case{1024, 768, true}, Case{0, 0, false}})
         EXPECT_EQ(UIControler::IsTabletShape(c.width, c.height), c.tablet) << c.width << "x" << c.height;
 }
