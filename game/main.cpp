@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Phones and tablets keep the game landscape (SDL reads this on Android and iOS; desktops
+    // ignore it). A window of any shape still works: see the camera's portrait layout.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_AUDIO | (options.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(sdlFlags) != 0) {
         std::cerr << "SDL could not start: " << SDL_GetError() << "\n";
