@@ -6,6 +6,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/edge_fill.h"
+#include "engine/ui/rect_size.h"
 #include "game/hub/game_controler.h"
 #include "game/core/tool_bool.h"
 #include "game/panels/base_gruid_controler.h"
@@ -27,7 +29,21 @@ void BasePanel::fields(eng::Fields& f) {
     f("correctTransform", correctTransform_);
 }
 
-void BasePanel::onCreate() { InitThePanel(); }
+void BasePanel::onCreate() {
+    DimToTheEdges();
+    InitThePanel();
+}
+
+// A panel's "Dim" (the shade over the floor) reaches every edge of any screen shape, portrait too.
+void BasePanel::DimToTheEdges() {
+    for (size_t i = 0; i < node().childCount(); ++i) {
+        eng::Node* dim = node().child(i);
+        if (dim->name() != "Dim" || dim->getComponent<eng::EdgeFill>() || !dim->getComponent<eng::RectSize>()) continue;
+        eng::EdgeFill* fill = dim->addComponent<eng::EdgeFill>();
+        fill->left = fill->right = fill->top = fill->bottom = true;
+        fill->stretch();
+    }
+}
 
 void BasePanel::onDestroy() {}
 

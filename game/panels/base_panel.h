@@ -52,6 +52,8 @@ protected:
     // Creation-time set-up: finds the hub, wires the close button, adds the guide hand, starts the
     // aiming routine and takes the lock. A subclass may replace it (the shopping list card does).
     virtual void InitThePanel();
+    // Stretches the panel's "Dim" child to the screen's edges (EdgeFill on every side).
+    void DimToTheEdges();
     // Aims the guide at the current correct node (none clears the target).
     void InitTheGruid();
     void SetSuccess();   // the game is done: no more hands, idle timer restarts
