@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/resource_store.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draw_order.h"
@@ -159,6 +160,43 @@ TEST_F(TapAreaTest, EveryTapTargetAnswersAFingerFivePercentOfTheWidthAcross) {
             }
             EXPECT_GE(checked, 2) << "tap targets measured";
         }
+}
+
+// Every department built so far, on every shape: its tap targets on the screen and never smaller
+// than the 5 % floor (the engine's minimum applies to department templates as they land).
+TEST_F(TapAreaTest, EveryDepartmentsTapTargetsAreOnScreenAndFingerSized) {
+    std::vector<Screen> screens(std::begin(kAllShapes), std::end(kAllShapes));
+    screens.push_back({2520, 1080});
+    int departments = 0;
+    for (const DepartmentFacts& d : AllDepartments()) {
+        if (!eng::ResourceStore::instance().filePath(eng::ResourceKind::Json, "UIPanel/" + GamePanelName(d.panel))) continue;
+        ++departments;
+        for (Screen screen : screens) {
+            SCOPED_TRACE(GamePanelName(d.panel) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            restart(screen.width, screen.height);
+            ASSERT_NO_FATAL_FAILURE(openDepartment(d.panel, {{0, d.panel, d.listIds.front(), {}, false}}));
+            driver->advance(1.0f);
+            float half = eng::kMinTapFraction * static_cast<float>(screen.width) * 0.5f - 1.0f;
+            int measured = 0;
+            for (const eng::DrawEntry& e : entries()) {
+                eng::Node* node = e.node;
+                if (!eng::isTapTarget(*node) || !eng::takesTaps(*node) || onTheFloor(*node)) continue;
+                eng::ScreenRect area;
+                if (!reachableArea(e, area)) continue;
+                EXPECT_GE(area.min.x, -1.0f) << node->path();
+                EXPECT_GE(area.min.y, -1.0f) << node->path();
+                EXPECT_LE(area.max.x, static_cast<float>(screen.width) + 1) << node->path();
+                EXPECT_LE(area.max.y, static_cast<float>(screen.height) + 1) << node->path();
+                eng::ScreenPoint c = centreOf(*node);
+                if (!hitAt(*node, c)) continue;
+                for (eng::ScreenPoint delta : {eng::ScreenPoint{half, 0}, {-half, 0}, {0, half}, {0, -half}})
+                    EXPECT_TRUE(hitAt(*node, c + delta)) << node->path() << " misses " << delta.x << "," << delta.y;
+                measured += node->path().find("panelHolder") != std::string::npos;
+            }
+            EXPECT_GE(measured, 1) << "the panel takes taps somewhere";
+        }
+    }
+    EXPECT_GE(departments, 3);
 }
 
 TEST_F(TapAreaTest, AListIconAnswersOverItsWholeSlotCircle) {
