@@ -13,6 +13,7 @@
 #include "engine/ui/screen_anchor.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/edge_fill.h"
+#include "engine/ui/tap_area.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
@@ -62,6 +63,7 @@ void registerEngineComponents() {
     registry.add<ScreenAnchor>();
     registry.add<HorizontalLayout>();
     registry.add<EdgeFill>();
+    registry.add<TapArea>();
 }
 
 }  // namespace eng

@@ -1,9 +1,7 @@
 // A UI image: a sprite drawn over the node's rect size, tinted by a colour
 // with alpha, optionally filled only in part (fill amount 0..1, horizontal
 // from the left, for progress bars). takesTaps decides whether the UI ray
-// cast sees it; maskable false draws it outside any mask. tapSize (layout
-// units, centred on the rect) makes the tap area larger than what the image
-// covers, for a picture that sits inside a bigger drawn shape (see tap_area.h).
+// cast sees it; maskable false draws it outside any mask.
 #pragma once
 
 #include "engine/resources/fields.h"
@@ -23,7 +21,6 @@ public:
     bool maskable = true;
     Fill fill = Fill::None;
     float fillAmount = 1.0f;
-    Vec2 tapSize{0, 0};
 
     void fields(Fields& f) override {
         f("sprite", sprite);
@@ -32,7 +29,6 @@ public:
         f("maskable", maskable);
         f("fill", fill);
         f("fillAmount", fillAmount);
-        f("tapSize", tapSize);
     }
 
     float alpha() const { return color.a; }

@@ -6,7 +6,6 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_size.h"
 
@@ -35,7 +34,7 @@ bool drawnTapRect(const Node& node, LocalRect& out) {
     const RectSize* rect = node.getComponent<RectSize>();
     if (!rect) return false;
     out = {rect->min(), rect->max()};
-    if (const Image* image = node.getComponent<Image>()) growTo(out, image->tapSize);
+    if (const TapArea* area = node.getComponent<TapArea>()) growTo(out, area->size);
     return true;
 }
 

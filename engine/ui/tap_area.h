@@ -1,12 +1,15 @@
 // The area a tap target answers in. A tap target is a node with a live component
 // that hears taps or presses (a Button, a list icon, ...). Its area is its rect,
-// grown around the rect's centre to the Image's tapSize where that is larger, and
+// grown around the rect's centre to its TapArea's size where that is larger, and
 // never less than kMinTapFraction of the screen's width across in either direction,
-// so a small close button or arrow still takes a child's finger. The UI ray cast
+// so a small close button or arrow still takes a child's finger. The grown size is a TapArea
+// component's where the node has one. The UI ray cast
 // hit-tests with it; other UI elements answer in their rect only.
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/component.h"
 
 namespace eng {
 
@@ -14,6 +17,15 @@ class Camera;
 class Node;
 
 inline constexpr float kMinTapFraction = 0.05f;
+
+// Makes a node's tap area at least `size` (layout units, centred on its rect), for a picture that
+// sits inside a bigger drawn shape: a list icon answers over its whole slot circle.
+class TapArea final : public Component {
+    ENG_COMPONENT(TapArea)
+public:
+    Vec2 size{0, 0};
+    void fields(Fields& f) override { f("size", size); }
+};
 
 // A rectangle in a node's local space.
 struct LocalRect {
@@ -28,7 +40,7 @@ struct ScreenRect {
 
 // True when the node carries an active, enabled tap or press handler.
 bool isTapTarget(const Node& node);
-// The node's rect grown to its Image's tapSize (local space); false without a RectSize.
+// The node's rect grown to its TapArea's size (local space); false without a RectSize.
 bool drawnTapRect(const Node& node, LocalRect& out);
 // The rect the node answers taps in (local space): the drawn tap rect, grown to the
 // minimum size when the node is a tap target. False without a RectSize or when the

@@ -1,5 +1,5 @@
 // Tap areas: a small tap target answers a finger 5 % of the screen's width across, a picture that
-// is not a tap target answers only where it is drawn, and an image's tapSize widens its area.
+// is not a tap target answers only where it is drawn, and a TapArea widens its area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/rect_size.h"
+#include "engine/ui/tap_area.h"
 
 namespace eng {
 namespace {
@@ -39,7 +40,8 @@ TEST(TapAreaRule, SmallTargetsGrowToAFingerAndPicturesDoNot) {
         canvas->addComponent<Canvas>();
         Node* square = world.createNode("Square", canvas);
         square->addComponent<RectSize>()->size = {50, 50};
-        square->addComponent<Image>()->tapSize = c.tapSize;
+        square->addComponent<Image>();
+        if (c.tapSize.x > 0) square->addComponent<TapArea>()->size = c.tapSize;
         if (c.button) square->addComponent<Button>();
         world.frame(0.02f);
         ScreenPoint centre{c.w * 0.5f, c.h * 0.5f};
