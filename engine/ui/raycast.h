@@ -3,7 +3,9 @@
 // A UI element is an active node with a RectSize and an enabled Image or Text
 // whose takesTaps is set. It is hit when the point, taken into the node's
 // local space through its inverse world matrix (so rotation and any scale,
-// negative too, count), lies in its rect. A node scaled to zero is never hit.
+// negative too, count), lies in its rect, or for a tap target in its tap area
+// (tap_area.h: a TapArea's size, and never less than a finger across). A node
+// scaled to zero is never hit.
 // Elements are skipped
 //   - under an enabled FadeGroup with blocksInput false (on the node or above);
 //   - outside the rect of any enabled Mask above them, except an element whose
