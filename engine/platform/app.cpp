@@ -37,7 +37,7 @@ std::atomic<bool> g_stopRequested{false};
 constexpr Color kBackground{1.0f, 0.957f, 0.863f, 1.0f};
 
 // How long a window's frame waits for its sprite rasters before other sizes
-// stand in, and how long a frame that drew nothing new sleeps (about a vsync).
+// stand in, and the shortest turn of the loop (a 60 Hz frame).
 constexpr std::chrono::milliseconds kRasterWait{12};
 constexpr double kIdleFrameMs = 1000.0 / 60.0;
 
@@ -314,8 +314,9 @@ int runWindowed(World& world, const AppOptions& o) {
             if (drawn) SDL_RenderPresent(sdl);
             double ms = millisecondsSince(started);
             noteFrame(s, renderer, ms);
-            // Nothing new was drawn, so no vsync paces the loop: it sleeps instead.
-            if (!drawn && ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
+            // A frame that drew nothing new has no vsync to pace it, nor has a display
+            // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
+            if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
             if (firstFrame && drawn) {
                 firstFrame = false;
                 auto sinceLaunch = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -33,12 +33,20 @@ size_t SpriteRasters::KeyHash::operator()(const Key& k) const {
     return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.bucket) * 0x9e3779b97f4a7c15ull);
 }
 
-SpriteRasters::SpriteRasters(SDL_Renderer* renderer) : renderer_(renderer) { startImageLoaders(); }
+SpriteRasters::SpriteRasters(SDL_Renderer* renderer)
+    : renderer_(renderer), threads_(WorkerPool::defaultThreadCount()) {
+    startImageLoaders();
+}
+
+void SpriteRasters::setThreads(int threads) {
+    threads_ = std::max(threads, 0);
+    workers_.reset();  // joins; jobs it had not started are made when waited for
+}
 
 SpriteRasters::~SpriteRasters() { clear(); }
 
 WorkerPool& SpriteRasters::workers() {
-    if (!workers_) workers_ = std::make_unique<WorkerPool>();
+    if (!workers_) workers_ = std::make_unique<WorkerPool>(threads_);
     return *workers_;
 }
 
@@ -82,7 +90,7 @@ void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame)
                  mayBePlain(sprite->filePath());
     int height = sprite->format() == Sprite::Format::Svg ? bucket : 0;
     entry.job = std::make_shared<RasterJob>(sprite->filePath(), sprite->format(), height, probe);
-    workers().submit([job = entry.job] { job->run(); });
+    if (threads_ > 0) workers().submit([job = entry.job] { job->run(); });
 }
 
 void SpriteRasters::waitForRequested(uint64_t frame, std::optional<Clock::time_point> deadline) {

@@ -70,6 +70,9 @@ public:
         budgetPinned_ = true;
     }
     size_t budget() const { return budget_; }
+    // How many worker threads make rasters (WorkerPool::defaultThreadCount() unless
+    // set); 0: none, rasters are made on the main thread when a frame waits for them.
+    void setThreads(int threads);
 
     // The raster height a sprite covering `pixelHeight` screen pixels of raster height is made at.
     int bucketFor(const Sprite& sprite, float pixelHeight) const;
@@ -138,6 +141,7 @@ private:
     std::unordered_map<const Sprite*, std::pair<SpritePtr, SDL_Color>> plain_;
     std::unordered_map<const Sprite*, SpritePtr> notPlain_;  // probed once, not again
     RasterStats stats_;
+    int threads_;
     std::unique_ptr<WorkerPool> workers_;  // started on first use; last member, stopped first
 };
 

@@ -47,19 +47,40 @@ TEST_F(FrameOpsTest, WithoutSkippingEveryFrameIsDrawn) {
 }
 
 TEST_F(FrameOpsTest, WhileARasterIsMadeAnotherSizeStandsInThenItIsSharp) {
+    // No workers and no wait: a raster is only made when a frame must have it.
+    renderer.setRasterThreads(0);
+    renderer.setRasterWait(std::chrono::milliseconds(0));
+    Image* image = picture("Growing", nullptr, {}, {400, 400}, "Quadrants");
+    auto onScreen = [&](float size) {
+        return pixelAt({-size / 4, -size / 4}).near({255, 255, 0}, 2) && pixelAt({size / 4, -size / 4}).near({255, 0, 0}, 2);
+    };
+    renderer.draw(world);
+    EXPECT_EQ(renderer.rasterStats().standIns, 1u) << "a small one made at once";
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 1u);
+    EXPECT_TRUE(onScreen(400));
+    image->node().getComponent<RectSize>()->size = {600, 600};
+    renderer.draw(world);
+    EXPECT_EQ(renderer.rasterStats().standIns, 2u) << "the small one again, grown";
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 1u);
+    EXPECT_TRUE(onScreen(600));
+
+    renderer.draw(world, true);  // a capture waits for the right size
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 2u);
+    renderer.draw(world);
+    EXPECT_EQ(renderer.rasterStats().standIns, 2u) << "the right size is held now";
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 2u);
+    EXPECT_TRUE(onScreen(600));
+}
+
+TEST_F(FrameOpsTest, WithWorkersEveryFrameShowsTheSpriteWhateverIsReady) {
     renderer.setRasterWait(std::chrono::milliseconds(0));
     Image* image = picture("Growing", nullptr, {}, {100, 100}, "Quadrants");
     for (float size = 100; size <= 1000; size += 50) {
         image->node().getComponent<RectSize>()->size = {size, size};
         renderer.draw(world);
-        // Whether made in time or standing in, the sprite is always on screen.
         EXPECT_TRUE(pixelAt({-size / 4, -size / 4}).near({255, 255, 0}, 2)) << size;
         EXPECT_TRUE(pixelAt({size / 4, -size / 4}).near({255, 0, 0}, 2)) << size;
     }
-    renderer.draw(world, true);  // a capture waits for the right size
-    uint64_t made = renderer.rasterStats().rastersMade;
-    renderer.draw(world, true);
-    EXPECT_EQ(renderer.rasterStats().rastersMade, made) << "the right size is held now";
 }
 
 TEST(DrawOpsTest, OnlyAnOpaqueUprightUnclippedOpOverTheWholeScreenCoversIt) {
