@@ -12,8 +12,9 @@ namespace eng {
 namespace {
 
 // What every pixel of an ARGB8888 surface has in common. The last row and
-// column may be partly covered when the size is not whole, so there only the
-// colour has to match, not the coverage.
+// column are partly covered when the sprite's size in pixels is not whole (its
+// raster is rounded up), so there only some coverage is asked for: opaque art
+// stays opaque, one colour stays plain.
 void scanPixels(PreparedRaster& raster) {
     const SDL_Surface* s = raster.surface.get();
     const auto* rows = static_cast<const Uint8*>(s->pixels);
@@ -23,9 +24,9 @@ void scanPixels(PreparedRaster& raster) {
         const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             Uint32 p = row[x];
-            opaque = opaque && (p >> 24) == 0xff;
-            if (!plain || p == first) continue;
             bool edge = x == s->w - 1 || y == s->h - 1;
+            opaque = opaque && ((p >> 24) == 0xff || (edge && (p >> 24) != 0));
+            if (!plain || p == first) continue;
             plain = edge && (p & 0xffffff) == (first & 0xffffff) && (p >> 24) <= (first >> 24);
         }
     }

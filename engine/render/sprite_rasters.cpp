@@ -78,7 +78,7 @@ bool SpriteRasters::usable(const SpritePtr& sprite) {
     return false;
 }
 
-void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame) {
+void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame, bool urgent) {
     if (!usable(sprite) || plain_.contains(sprite.get())) return;
     Key key{sprite.get(), bucket};
     auto [it, added] = entries_.try_emplace(key);
@@ -90,15 +90,29 @@ void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame)
                  mayBePlain(sprite->filePath());
     int height = sprite->format() == Sprite::Format::Svg ? bucket : 0;
     entry.job = std::make_shared<RasterJob>(sprite->filePath(), sprite->format(), height, probe);
-    if (threads_ > 0) workers().submit([job = entry.job] { job->run(); });
+    if (threads_ > 0) workers().submit([job = entry.job] { job->run(); }, urgent);
 }
 
 void SpriteRasters::waitForRequested(uint64_t frame, std::optional<Clock::time_point> deadline) {
+    std::vector<Key> late;
     for (auto& [key, entry] : entries_) {
         if (!entry.job || entry.lastWanted != frame) continue;
         if (!deadline) entry.job->finish();
-        else if (!entry.job->waitUntil(*deadline)) return;
+        else if (!late.empty() || !entry.job->waitUntil(*deadline)) late.push_back(key);
     }
+    // What is not ready in time gets a small stand-in, made first by every worker.
+    for (const Key& key : late) {
+        if (hasReadySize(key.sprite)) continue;
+        const SpritePtr sprite = entries_.at(key).sprite;
+        int small = bucketFor(*sprite, static_cast<float>(key.bucket) * kStandInScale);
+        if (small < key.bucket) request(sprite, small, frame, true);
+    }
+}
+
+bool SpriteRasters::hasReadySize(const Sprite* sprite) const {
+    for (const auto& [key, entry] : entries_)
+        if (key.sprite == sprite && entry.texture) return true;
+    return false;
 }
 
 // The entry for `key` once its raster is ready (made a texture here if it just

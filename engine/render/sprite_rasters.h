@@ -76,9 +76,12 @@ public:
 
     // The raster height a sprite covering `pixelHeight` screen pixels of raster height is made at.
     int bucketFor(const Sprite& sprite, float pixelHeight) const;
-    // Asks the workers for the (sprite, bucket) raster, marked wanted in `frame`; returns at once.
-    void request(const SpritePtr& sprite, int bucket, uint64_t frame);
-    // Waits for every raster asked for in `frame` to be ready, at most until `deadline`.
+    // Asks the workers for the (sprite, bucket) raster, marked wanted in `frame`;
+    // returns at once. An urgent one is made before the others.
+    void request(const SpritePtr& sprite, int bucket, uint64_t frame, bool urgent = false);
+    // Waits for every raster asked for in `frame` to be ready, at most until
+    // `deadline`; those still not ready, with no other size to stand in, get a
+    // small stand-in asked for urgently.
     void waitForRequested(uint64_t frame, std::optional<Clock::time_point> deadline);
     // The raster to draw (sprite, bucket) with in `frame`. When it is not ready and
     // `standIn` is set, another size of the same sprite stands in (a small one is made
@@ -123,6 +126,7 @@ private:
     bool usable(const SpritePtr& sprite);
     Entry* ready(const Key& key);
     void complete(Entry& entry);
+    bool hasReadySize(const Sprite* sprite) const;
     SpriteRaster standInFor(const SpritePtr& sprite, int bucket, uint64_t frame);
     SpriteRaster rasterOf(Entry& entry, uint64_t frame);
     void freeTexture(Entry& entry);
