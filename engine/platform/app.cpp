@@ -63,13 +63,13 @@ double millisecondsSince(Uint64 start) {
 
 // Counts a frame for the scene stats of a window; a new scene first logs the
 // last one's. (Headless runs keep their event stream free of timings.)
-void noteFrame(Session& s, const SceneRenderer& renderer, double ms) {
+void noteFrame(Session& s, const SceneRenderer& renderer, double ms, double presentMs = 0) {
     if (s.options.headless) return;
     if (s.world.sceneIndex() != s.stats.scene()) {
         if (s.stats.scene() >= 0) log::message(s.stats.line(renderer.rasterStats(), renderer.textureBudget()));
         s.stats.beginScene(s.world.sceneIndex(), renderer.rasterStats());
     }
-    s.stats.noteFrame(ms);
+    s.stats.noteFrame(ms, presentMs);
 }
 
 bool writeDump(World& world, const std::string& file) {
@@ -311,9 +311,10 @@ int runWindowed(World& world, const AppOptions& o) {
             }
             if (!stepGame(s, dt)) running = false;
             bool drawn = renderer.draw(world);
+            Uint64 presenting = SDL_GetPerformanceCounter();
             if (drawn) SDL_RenderPresent(sdl);
             double ms = millisecondsSince(started);
-            noteFrame(s, renderer, ms);
+            noteFrame(s, renderer, ms, millisecondsSince(presenting));
             // A frame that drew nothing new has no vsync to pace it, nor has a display
             // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
             if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));

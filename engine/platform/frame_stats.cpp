@@ -35,20 +35,23 @@ void FrameStats::beginScene(int scene, const RasterStats& rasters) {
     scene_ = scene;
     frames_ = 0;
     longestMs_ = 0;
+    longestBeforePresentMs_ = 0;
     rastersAtStart_ = rasters.rastersMade;
 }
 
-void FrameStats::noteFrame(double ms) {
+void FrameStats::noteFrame(double ms, double presentMs) {
     ++frames_;
     longestMs_ = std::max(longestMs_, ms);
+    longestBeforePresentMs_ = std::max(longestBeforePresentMs_, ms - presentMs);
 }
 
 std::string FrameStats::line(const RasterStats& rasters, size_t budget) const {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "scene stats: scene %d: %ld frames, longest frame %.1f ms, peak RSS %.0f MB, texture bytes %s "
+                  "scene stats: scene %d: %ld frames, longest frame %.1f ms (before present %.1f ms), peak RSS %.0f MB, "
+                  "texture bytes %s "
                   "(peak %s, budget %s), rasters made %llu",
-                  scene_, frames_, longestMs_, peakResidentMb(), megabytes(rasters.textureBytes).c_str(),
+                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMb(), megabytes(rasters.textureBytes).c_str(),
                   megabytes(rasters.peakTextureBytes).c_str(), megabytes(budget).c_str(),
                   static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_));
     return text;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -70,6 +72,11 @@ bool mayBePlain(const std::string& file) {
 void startImageLoaders() {
     static const bool started = [] {
         IMG_Init(IMG_INIT_PNG);
+        // Rasters are large and made on worker threads, each with its own malloc
+        // arena: a fixed mmap threshold keeps every large surface in its own
+        // mapping, given back when freed, instead of glibc raising the threshold
+        // and keeping freed rasters in the arenas.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         return true;
     }();
     (void)started;
