@@ -229,22 +229,21 @@ void idle(const Programs& p) {
     std::printf("median minimal %.1f, title %.1f CPU ms/s: %.2f x\n", minimal, title, title / minimal);
 }
 
-// The visit script with its slots filled for seed 4 (a list with milk in slot 1).
+// The department visit script filled in for seed 4: milk from the drinks
+// fridge, whose icon is in slot 1 of the list bar.
 std::string visitScript(const Programs& p, const std::filesystem::path& dir, bool captureEverySecond) {
     std::ifstream in(p.script);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto [from, to] : {std::pair<std::string, std::string>{"@SLOT@", "1"},
+                            {"@PLAY@", "tap Milk\nwait 2.3\ntap LyingDrink"},
+                            {"@DUMP@", (dir / "end.json").string()}})
+        for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+    std::istringstream lines(text);
     std::ostringstream out;
     std::string line;
     int captures = 0;
-    auto fill = [&](std::string text) {
-        for (auto [from, to] : {std::pair<std::string, std::string>{"@SLOT@", "1"}, {"@DRINK@", "Milk"},
-                                {"@DUMP@", (dir / "end.json").string()}}) {
-            for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
-        }
-        return text;
-    };
     double carried = 0;  // game seconds since the last capture
-    while (std::getline(in, line)) {
-        line = fill(line);
+    while (std::getline(lines, line)) {
         if (captureEverySecond && line.rfind("wait ", 0) == 0) {
             double seconds = std::atof(line.c_str() + 5);
             while (carried + seconds >= 1.0) {
