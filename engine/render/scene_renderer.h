@@ -58,6 +58,8 @@ public:
     void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
     // How long a frame waits for its rasters before stand-ins are drawn; none: no limit.
     void setRasterWait(std::optional<std::chrono::milliseconds> wait) { rasterWait_ = wait; }
+    // New texture bytes a frame with stand-ins makes at most (tests; SpriteRasters::kUploadBytesPerFrame).
+    void setUploadBytesPerFrame(size_t bytes) { sprites_.setUploadBytesPerFrame(bytes); }
     // Worker threads for rasters (0: the main thread makes them when a frame waits).
     void setRasterThreads(int threads) { sprites_.setThreads(threads); }
     // Draws the next frame even when it is unchanged (the window was exposed, the target drawn over).

@@ -117,11 +117,13 @@ bool SpriteRasters::hasReadySize(const Sprite* sprite) const {
 
 // The entry for `key` once its raster is ready (made a texture here if it just
 // became ready); null while it is being prepared, or when it failed or is plain.
-SpriteRasters::Entry* SpriteRasters::ready(const Key& key) {
+SpriteRasters::Entry* SpriteRasters::ready(const Key& key, bool mayWait) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     if (it->second.job) {
         if (!it->second.job->done()) return nullptr;
+        // Past this frame's uploads, a raster that another size can stand in for waits a frame.
+        if (mayWait && uploadedThisFrame_ >= uploadLimit_ && hasReadySize(key.sprite)) return nullptr;
         complete(it->second);
         it = entries_.find(key);  // a plain or failed sprite's entry is gone
         if (it == entries_.end()) return nullptr;
@@ -154,6 +156,7 @@ void SpriteRasters::complete(Entry& entry) {
     entry.width = raster.surface->w;
     entry.height = raster.surface->h;
     stats_.textureBytes += bytesOf(entry.width, entry.height);
+    uploadedThisFrame_ += bytesOf(entry.width, entry.height);
     stats_.peakTextureBytes = std::max(stats_.peakTextureBytes, stats_.textureBytes);
     ++stats_.rastersMade;
 }
@@ -173,8 +176,12 @@ SpriteRaster SpriteRasters::raster(const SpritePtr& sprite, int bucket, uint64_t
     request(sprite, bucket, frame);
     auto plain = plain_.find(sprite.get());
     Key key{sprite.get(), bucket};
+    if (uploadFrame_ != frame) {
+        uploadFrame_ = frame;
+        uploadedThisFrame_ = 0;
+    }
     if (plain == plain_.end()) {
-        if (Entry* entry = ready(key)) return rasterOf(*entry, frame);
+        if (Entry* entry = ready(key, standIn)) return rasterOf(*entry, frame);
         if (standIn && !failed_.contains(sprite.get()) && !plain_.contains(sprite.get()))
             if (SpriteRaster other = standInFor(sprite, bucket, frame)) return other;
         auto it = entries_.find(key);

@@ -55,6 +55,10 @@ public:
     // The budget at 1920 x 1080, scaled with the screen's area (docs/ARCHITECTURE.md, "Measured").
     static constexpr size_t kBudgetAt1080p = 64u << 20;
     static constexpr size_t kMinBudget = 16u << 20;
+    // New texture bytes a frame that may use stand-ins makes at most (one
+    // 1920 x 1080 screen); what is ready beyond it waits a frame where another
+    // size of the sprite can stand in.
+    static constexpr size_t kUploadBytesPerFrame = 8u << 20;
 
     // Textures for `renderer`, which must outlive the cache.
     explicit SpriteRasters(SDL_Renderer* renderer);
@@ -70,6 +74,8 @@ public:
         budgetPinned_ = true;
     }
     size_t budget() const { return budget_; }
+    // Overrides kUploadBytesPerFrame (tests, tools).
+    void setUploadBytesPerFrame(size_t bytes) { uploadLimit_ = bytes; }
     // How many worker threads make rasters (WorkerPool::defaultThreadCount() unless
     // set); 0: none, rasters are made on the main thread when a frame waits for them.
     void setThreads(int threads);
@@ -124,7 +130,7 @@ private:
     };
 
     bool usable(const SpritePtr& sprite);
-    Entry* ready(const Key& key);
+    Entry* ready(const Key& key, bool mayWait = false);
     void complete(Entry& entry);
     bool hasReadySize(const Sprite* sprite) const;
     SpriteRaster standInFor(const SpritePtr& sprite, int bucket, uint64_t frame);
@@ -145,6 +151,9 @@ private:
     std::unordered_map<const Sprite*, std::pair<SpritePtr, SDL_Color>> plain_;
     std::unordered_map<const Sprite*, SpritePtr> notPlain_;  // probed once, not again
     RasterStats stats_;
+    size_t uploadLimit_ = kUploadBytesPerFrame;
+    size_t uploadedThisFrame_ = 0;
+    uint64_t uploadFrame_ = 0;
     int threads_;
     std::unique_ptr<WorkerPool> workers_;  // started on first use; last member, stopped first
 };

@@ -72,6 +72,29 @@ TEST_F(FrameOpsTest, WhileARasterIsMadeAnotherSizeStandsInThenItIsSharp) {
     EXPECT_TRUE(onScreen(600));
 }
 
+TEST_F(FrameOpsTest, AFrameMakesTexturesUpToItsUploadBytesWhileOthersStandIn) {
+    std::vector<Image*> images;
+    for (int i = 0; i < 4; ++i) images.push_back(picture("Tile" + std::to_string(i), nullptr, {-600.0f + 400 * i, 0}, {200, 200}, "Quadrants"));
+    renderer.draw(world);  // 40 px rasters for each
+    ASSERT_EQ(renderer.rasterStats().rastersMade, 1u) << "one raster shared by the four";
+    for (size_t i = 0; i < images.size(); ++i) {
+        float size = 300.0f + 100 * static_cast<float>(i);  // four new sizes
+        images[i]->node().getComponent<RectSize>()->size = {size, size};
+    }
+    // Long enough that every raster is ready; room for one new texture a frame.
+    renderer.setRasterWait(std::chrono::milliseconds(60000));
+    renderer.setUploadBytesPerFrame(1);
+    renderer.draw(world);
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 2u);
+    EXPECT_EQ(renderer.rasterStats().standIns, 3u);
+    renderer.draw(world);
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 3u);
+    renderer.draw(world, true);  // a capture makes them all
+    EXPECT_EQ(renderer.rasterStats().rastersMade, 5u);
+    EXPECT_EQ(renderer.rasterStats().standIns, 5u);
+    EXPECT_TRUE(pixelAt({-600 - 75, -75}).near({255, 255, 0}, 2)) << pixelAt({-600 - 75, -75});
+}
+
 TEST_F(FrameOpsTest, WithWorkersEveryFrameShowsTheSpriteWhateverIsReady) {
     renderer.setRasterWait(std::chrono::milliseconds(0));
     Image* image = picture("Growing", nullptr, {}, {100, 100}, "Quadrants");
