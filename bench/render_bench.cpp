@@ -1,17 +1,23 @@
 // Cost of a full-screen frame drawn offscreen at 1920 x 1080 with SDL's
 // software renderer: 500 sprites from four SVGs, of various sizes, a fifth of
-// them rotated, with a warm raster cache; and of rasterising one SVG.
+// them rotated, with a warm raster cache; of rasterising one SVG; of the raster
+// cache's hits, misses and evictions; and of the worker pool.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/alloc_counter.h"
 #include "engine/base/log.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/raster_job.h"
+#include "engine/render/worker_pool.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_rasters.h"
 #include "engine/scene/world.h"
@@ -153,5 +159,95 @@ void BM_RasteriseSvg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasteriseSvg)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// A cache hit: the raster of a sprite already held, as every frame asks for it.
+void BM_RasterCacheHit(benchmark::State& state) {
+    log::setConsole(false);
+    OffscreenTarget target(16, 16);
+    SpriteRasters rasters(target.renderer());
+    const SpritePtr& sprite = benchSprites()[1];
+    int bucket = rasters.bucketFor(*sprite, 300);
+    uint64_t frame = 1;
+    rasters.raster(sprite, bucket, frame, false);
+    bench::AllocationCounter allocations;
+    for (auto _ : state) benchmark::DoNotOptimize(rasters.raster(sprite, bucket, ++frame, false));
+    allocations.report(state);
+}
+BENCHMARK(BM_RasterCacheHit);
+
+// Misses of a whole panel at once: 16 rasters (four SVGs, four sizes around
+// 400 px) asked for together and waited for, made by the workers and the main thread.
+void BM_RasterCacheMissPanel(benchmark::State& state) {
+    log::setConsole(false);
+    OffscreenTarget target(16, 16);
+    SpriteRasters rasters(target.renderer());
+    uint64_t frame = 0;
+    for (auto _ : state) {
+        rasters.clear();
+        ++frame;
+        for (const SpritePtr& sprite : benchSprites())
+            for (float height : {300.0f, 360.0f, 420.0f, 480.0f}) rasters.request(sprite, rasters.bucketFor(*sprite, height), frame);
+        rasters.waitForRequested(frame, std::nullopt);
+        for (const SpritePtr& sprite : benchSprites())
+            for (float height : {300.0f, 360.0f, 420.0f, 480.0f})
+                benchmark::DoNotOptimize(rasters.raster(sprite, rasters.bucketFor(*sprite, height), frame, false));
+    }
+    state.counters["rasters"] = static_cast<double>(rasters.size());
+}
+BENCHMARK(BM_RasterCacheMissPanel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Eviction at the end of a frame: 64 held rasters over a budget that keeps 8.
+void BM_RasterCacheEviction(benchmark::State& state) {
+    log::setConsole(false);
+    OffscreenTarget target(16, 16);
+    SpriteRasters rasters(target.renderer());
+    uint64_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rasters.clear();
+        rasters.setBudget(size_t{1} << 40);
+        for (int i = 0; i < 64; ++i) {
+            const SpritePtr& sprite = benchSprites()[static_cast<size_t>(i) % benchSprites().size()];
+            rasters.raster(sprite, rasters.bucketFor(*sprite, 16.0f + static_cast<float>(i / 4) * 3), ++frame, false);
+        }
+        rasters.setBudget(rasters.stats().textureBytes / 8);
+        ++frame;
+        state.ResumeTiming();
+        rasters.endFrame(frame, 300);
+    }
+    state.counters["held after"] = static_cast<double>(rasters.size());
+}
+BENCHMARK(BM_RasterCacheEviction)->Unit(benchmark::kMicrosecond);
+
+// The worker pool making 16 rasters of 512 px with 1, 2 or 4 threads.
+void BM_WorkerPoolRasters(benchmark::State& state) {
+    log::setConsole(false);
+    WorkerPool pool(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<RasterJob>> jobs;
+        for (int i = 0; i < 16; ++i) {
+            const SpritePtr& sprite = benchSprites()[static_cast<size_t>(i) % benchSprites().size()];
+            jobs.push_back(std::make_shared<RasterJob>(sprite->filePath(), Sprite::Format::Svg, 512, false));
+            pool.submit([job = jobs.back()] { job->run(); });
+        }
+        for (auto& job : jobs) job->waitUntil(RasterJob::Clock::now() + std::chrono::hours(1));
+    }
+}
+BENCHMARK(BM_WorkerPoolRasters)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pool's own cost: 1,000 empty tasks handed over and run.
+void BM_WorkerPoolEmptyTasks(benchmark::State& state) {
+    WorkerPool pool(4);
+    for (auto _ : state) {
+        std::atomic<int> left{1000};
+        std::promise<void> done;
+        for (int i = 0; i < 1000; ++i)
+            pool.submit([&] {
+                if (--left == 0) done.set_value();
+            });
+        done.get_future().wait();
+    }
+}
+BENCHMARK(BM_WorkerPoolEmptyTasks)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/frame_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
@@ -35,6 +36,11 @@ std::atomic<bool> g_stopRequested{false};
 // What shows where no sprite is drawn: the cream of the shop's walls.
 constexpr Color kBackground{1.0f, 0.957f, 0.863f, 1.0f};
 
+// How long a window's frame waits for its sprite rasters before other sizes
+// stand in, and the shortest turn of the loop (a 60 Hz frame).
+constexpr std::chrono::milliseconds kRasterWait{12};
+constexpr double kIdleFrameMs = 1000.0 / 60.0;
+
 void onSignal(int) { g_stopRequested = true; }
 
 // Everything the loop needs besides the world.
@@ -47,7 +53,24 @@ struct Session {
     std::ofstream events;
     long frame = 0;
     bool sceneFailed = false;
+    FrameStats stats;
 };
+
+double millisecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Counts a frame for the scene stats of a window; a new scene first logs the
+// last one's. (Headless runs keep their event stream free of timings.)
+void noteFrame(Session& s, const SceneRenderer& renderer, double ms, double presentMs = 0) {
+    if (s.options.headless) return;
+    if (s.world.sceneIndex() != s.stats.scene()) {
+        if (s.stats.scene() >= 0) log::message(s.stats.line(renderer.rasterStats(), renderer.textureBudget()));
+        s.stats.beginScene(s.world.sceneIndex(), renderer.rasterStats());
+    }
+    s.stats.noteFrame(ms, presentMs);
+}
 
 bool writeDump(World& world, const std::string& file) {
     std::error_code ec;
@@ -89,7 +112,7 @@ bool prepare(Session& s, SceneRenderer& renderer) {
         }
         ScriptRunner::Hooks hooks;
         hooks.capture = [&s, &renderer](const std::string& file) {
-            renderer.draw(s.world);
+            renderer.draw(s.world, true);
             return savePng(renderer.sdl(), file);
         };
         hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
@@ -144,7 +167,8 @@ bool stepGame(Session& s, float dt) {
     return !g_stopRequested;
 }
 
-int finish(Session& s) {
+int finish(Session& s, const SceneRenderer& renderer) {
+    if (s.stats.scene() >= 0) log::message(s.stats.line(renderer.rasterStats(), renderer.textureBudget()));
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
@@ -178,11 +202,11 @@ int runHeadless(World& world, const AppOptions& o) {
     }
     if (o.script.empty()) {
         std::string file = o.outDir + "/last-frame.png";
-        renderer.draw(world);
+        renderer.draw(world, true);
         if (savePng(renderer.sdl(), file))
             log::message("headless run: " + std::to_string(s.frame) + " frames, last frame written to " + file);
     }
-    return finish(s);
+    return finish(s, renderer);
 }
 
 // Feeds one SDL event to the world. Returns false when the app should quit.
@@ -214,7 +238,10 @@ bool handleEvent(const SDL_Event& e, SDL_Window* window, World& world, SceneRend
                 case SDL_WINDOWEVENT_HIDDEN: visible = false; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_EXPOSED: visible = true; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    visible = true;
+                    renderer.redrawNext();  // what the window showed may be gone
+                    break;
                 default: break;
             }
             break;
@@ -263,11 +290,14 @@ int runWindowed(World& world, const AppOptions& o) {
     {
         SceneRenderer renderer(sdl);
         renderer.setClearColor(kBackground);
+        renderer.setSkipUnchangedFrames(true);
+        renderer.setRasterWait(kRasterWait);
         Session s{world, o, {}, {}, {}, {}, 0, false};
         if (!prepare(s, renderer)) code = 2;
         bool visible = true, paused = false, running = code == 0, firstFrame = true;
         Uint64 last = SDL_GetPerformanceCounter();
         while (running) {
+            Uint64 started = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (!handleEvent(e, window, world, renderer, input, visible, paused)) running = false;
@@ -280,16 +310,22 @@ int runWindowed(World& world, const AppOptions& o) {
                 continue;
             }
             if (!stepGame(s, dt)) running = false;
-            renderer.draw(world);
-            SDL_RenderPresent(sdl);
-            if (firstFrame) {
+            bool drawn = renderer.draw(world);
+            Uint64 presenting = SDL_GetPerformanceCounter();
+            if (drawn) SDL_RenderPresent(sdl);
+            double ms = millisecondsSince(started);
+            noteFrame(s, renderer, ms, millisecondsSince(presenting));
+            // A frame that drew nothing new has no vsync to pace it, nor has a display
+            // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
+            if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
+            if (firstFrame && drawn) {
                 firstFrame = false;
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                o.launchedAt);
-                log::message("first frame on screen " + std::to_string(ms.count()) + " ms after launch");
+                auto sinceLaunch = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - o.launchedAt);
+                log::message("first frame on screen " + std::to_string(sinceLaunch.count()) + " ms after launch");
             }
         }
-        code = code ? code : finish(s);
+        code = code ? code : finish(s, renderer);
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

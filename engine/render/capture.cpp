@@ -1,11 +1,16 @@
-// Read-back into a surface, then SDL_image's PNG writer.
+// Read-back into a surface, then libpng at its fastest compression: a
+// capture is a test tool, not an archive (SDL_image's writer compresses at
+// zlib's default level, half the cost of a 1920 x 1080 capture).
 #include "engine/render/capture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -15,6 +20,55 @@ namespace {
 bool fail(const std::string& path, const std::string& why) {
     log::error("capture " + path + " failed: " + why);
     return false;
+}
+
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Writes ARGB8888 `pixels` as an 8-bit RGB PNG; false with the reason in `why`.
+bool writePng(const SDL_Surface* pixels, const std::string& path, std::string& why) {
+    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        why = "the file could not be opened";
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        why = "libpng could not start";
+        return false;
+    }
+    std::vector<png_byte> row(static_cast<size_t>(pixels->w) * 3);
+    if (setjmp(png_jmpbuf(png))) {  // libpng reports errors by jumping here
+        png_destroy_write_struct(&png, &info);
+        why = "libpng could not write it";
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels->w), static_cast<png_uint_32>(pixels->h), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                             static_cast<size_t>(y) * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(source[x] >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(source[x] >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(source[x]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fflush(file.get()) != 0) {
+        why = "the file could not be written";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,10 +87,10 @@ bool savePng(SDL_Renderer* renderer, const std::string& path) {
 
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return fail(path, SDL_GetError());
-    bool saved =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0 &&
-        IMG_SavePNG(pixels, path.c_str()) == 0;
-    std::string why = saved ? "" : SDL_GetError();
+    std::string why;
+    bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    if (!saved) why = SDL_GetError();
+    else saved = writePng(pixels, path, why);
     SDL_FreeSurface(pixels);
     return saved || fail(path, why);
 }

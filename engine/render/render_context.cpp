@@ -8,7 +8,6 @@
 
 #include "engine/render/color_byte.h"
 #include "engine/render/screen_polygon.h"
-#include "engine/render/software_tiles.h"
 #include "engine/render/sprite_rasters.h"
 
 namespace eng {
@@ -45,25 +44,14 @@ bool uprightRect(const ScreenPolygon& quad) {
     return true;
 }
 
-bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-}
-
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, const Camera& camera, SpriteRasters& sprites, uint64_t frame)
-    : renderer_(renderer), camera_(camera), sprites_(sprites), frame_(frame) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+RenderContext::RenderContext(SDL_Renderer* renderer, const Camera& camera, SpriteRasters& sprites, uint64_t frame,
+                             FrameRecord& record)
+    : renderer_(renderer), camera_(camera), sprites_(sprites), frame_(frame), record_(record) {}
 
-void RenderContext::setClip(const std::optional<SDL_Rect>& clip) {
-    if (sameRect(clip, clip_)) return;
-    clip_ = clip;
-    // Under an empty clip the draw calls also return early, whatever SDL makes of it.
-    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-}
+// Under an empty clip the draw calls return early.
+void RenderContext::setClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
 
 void RenderContext::drawSprite(const SpritePtr& sprite, const Affine& worldMatrix, Vec2 size, Vec2 pivot, Color tint) {
     Region rect{{-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}};
@@ -81,27 +69,39 @@ void RenderContext::drawSpritePart(const SpritePtr& sprite, const Affine& worldM
     Vec2 native = sprite->nativeSize();
     float rasterHeight = native.x > 0 && native.y > 0 ? std::max(pixels.y, pixels.x * native.y / native.x)
                                                      : std::max(pixels.x, pixels.y);
-    if (SDL_Texture* texture = sprites_.texture(sprite, rasterHeight, frame_))
-        drawTexture(texture, worldMatrix, rect, uv, tint);
+    // The raster is given after the whole frame is recorded, so all of a frame's
+    // rasters are asked for together.
+    int bucket = sprites_.bucketFor(*sprite, rasterHeight);
+    if (record(nullptr, worldMatrix, rect, uv, tint)) {
+        sprites_.request(sprite, bucket, frame_);
+        record_.sprites.push_back({sprite, bucket, record_.ops.size() - 1});
+    }
 }
 
 void RenderContext::drawTexture(SDL_Texture* texture, const Affine& worldMatrix, Region rect, Region uv, Color tint) {
-    if (!texture || hiddenByClip() || !(tint.a > 0)) return;
-    ScreenPolygon quad = screenQuad(worldMatrix, rect, uv, tint);
-    bool turned = turnedOnScreen(quad);
+    if (!texture) return;
+    if (!record(texture, worldMatrix, rect, uv, tint)) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    record_.ops.back().textureSize = std::max({w, h, 1});
+}
+
+// Adds the op for a quad; false when nothing of it would show.
+bool RenderContext::record(SDL_Texture* texture, const Affine& worldMatrix, Region rect, Region uv, Color tint) {
+    if (hiddenByClip() || !(tint.a > 0)) return false;
+    DrawOp op;
+    op.texture = texture;
+    op.polygon = screenQuad(worldMatrix, rect, uv, tint);
+    bool turned = turnedOnScreen(op.polygon);
     SDL_FRect guard = guardBox();
-    bool cut = !insideBox(quad, guard);
-    if (cut) clipToBox(quad, guard);
-    bool triangles = turned || cut || !uprightRect(quad);
-    if (software_ && triangles) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (needsSoftwareTiles(quad, std::max(w, h))) {
-            submitTiles(texture, quad, softwareTileSize(std::max(w, h)));
-            return;
-        }
-    }
-    submit(texture, quad, turned || cut);
+    bool cut = !insideBox(op.polygon, guard);
+    if (cut) clipToBox(op.polygon, guard);
+    op.oneTriangleACall = turned || cut;
+    op.triangles = turned || cut || !uprightRect(op.polygon);
+    op.clipped = clip_.has_value();
+    if (clip_) op.clip = *clip_;
+    record_.ops.push_back(op);
+    return true;
 }
 
 ScreenPolygon RenderContext::screenQuad(const Affine& worldMatrix, Region rect, Region uv, Color tint) const {
@@ -136,43 +136,6 @@ bool RenderContext::offScreen(const Affine& worldMatrix, Region rect) const {
 SDL_FRect RenderContext::guardBox() const {
     float w = static_cast<float>(camera_.screenWidth()), h = static_cast<float>(camera_.screenHeight());
     return {-2 * w, -2 * h, 5 * w, 5 * h};
-}
-
-// A fan over the (convex) polygon: two triangles for a whole quad, up to six
-// once cut. It starts at the top-left-most vertex, so an upright quad is split
-// along its top-left to bottom-right diagonal: the one SDL's software renderer
-// recognises as a rectangle and draws as a fast copy (flipped when mirrored).
-void RenderContext::submit(SDL_Texture* texture, const ScreenPolygon& polygon, bool oneTriangleACall) {
-    if (polygon.count < 3) return;
-    int first = 0;
-    for (int i = 1; i < polygon.count; ++i) {
-        SDL_FPoint p = polygon.vertices[i].position, best = polygon.vertices[first].position;
-        if (p.x + p.y < best.x + best.y) first = i;
-    }
-    int indices[18];
-    int indexCount = 0;
-    for (int i = 1; i + 1 < polygon.count; ++i) {
-        indices[indexCount++] = first;
-        indices[indexCount++] = (first + i) % polygon.count;
-        indices[indexCount++] = (first + i + 1) % polygon.count;
-    }
-    if (!oneTriangleACall) {
-        SDL_RenderGeometry(renderer_, texture, polygon.vertices.data(), polygon.count, indices, indexCount);
-        return;
-    }
-    for (int i = 0; i < indexCount; i += 3)
-        SDL_RenderGeometry(renderer_, texture, polygon.vertices.data(), polygon.count, indices + i, 3);
-}
-
-// The part of the polygon on screen, one tile at a time.
-void RenderContext::submitTiles(SDL_Texture* texture, const ScreenPolygon& polygon, int tileSize) {
-    float tile = static_cast<float>(tileSize);
-    for (int y = 0; y < camera_.screenHeight(); y += tileSize)
-        for (int x = 0; x < camera_.screenWidth(); x += tileSize) {
-            ScreenPolygon piece = polygon;
-            clipToBox(piece, {static_cast<float>(x), static_cast<float>(y), tile, tile});
-            submit(texture, piece, true);
-        }
 }
 
 Vec2 RenderContext::pixelScale(const Affine& worldMatrix) const {

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/draw_ops.h"
 #include "engine/render/screen_polygon.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/camera.h"
@@ -28,11 +30,24 @@ struct Region {
     Vec2 size() const { return max - min; }
 };
 
-// Valid for one SceneRenderer::draw call; Drawables must not keep it.
+// What a frame records: its draw operations and the sprite rasters they need.
+struct FrameRecord {
+    std::vector<DrawOp> ops;
+    std::vector<SpriteUse> sprites;
+    void clear() {
+        ops.clear();
+        sprites.clear();
+    }
+};
+
+// Valid for one SceneRenderer::draw call; Drawables must not keep it. Draws are
+// recorded, not sent: the scene renderer gives sprites their rasters and sends
+// the frame once every node has drawn.
 class RenderContext {
 public:
     // One frame's context; made by the scene renderer, which owns everything it refers to.
-    RenderContext(SDL_Renderer* renderer, const Camera& camera, SpriteRasters& sprites, uint64_t frame);
+    RenderContext(SDL_Renderer* renderer, const Camera& camera, SpriteRasters& sprites, uint64_t frame,
+                  FrameRecord& record);
 
     // The SDL renderer, for runtimes that draw with their own textures.
     SDL_Renderer* sdl() const { return renderer_; }
@@ -63,16 +78,15 @@ private:
     ScreenPolygon screenQuad(const Affine& worldMatrix, Region rect, Region uv, Color tint) const;
     SDL_FRect guardBox() const;
     bool offScreen(const Affine& worldMatrix, Region rect) const;
-    void submit(SDL_Texture* texture, const ScreenPolygon& polygon, bool oneTriangleACall);
-    void submitTiles(SDL_Texture* texture, const ScreenPolygon& polygon, int tileSize);
+    bool record(SDL_Texture* texture, const Affine& worldMatrix, Region rect, Region uv, Color tint);
     bool hiddenByClip() const { return clip_ && (clip_->w <= 0 || clip_->h <= 0); }
 
     SDL_Renderer* renderer_;
     const Camera& camera_;
     SpriteRasters& sprites_;
     uint64_t frame_;
+    FrameRecord& record_;
     std::optional<SDL_Rect> clip_;
-    bool software_ = false;  // SDL's software renderer, with its limits (software_tiles.h)
 };
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/render/color_byte.h"
 #include "engine/render/draw_image.h"
 #include "engine/render/draw_text.h"
@@ -28,28 +31,94 @@ bool hidesOwnImage(const Node& node) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), lines_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), lines_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw(World& world) {
-    if (!renderer_) return;
-    ++frame_;
-    clear();
+bool SceneRenderer::draw(World& world, bool sharp) {
+    if (!renderer_) return false;
+    auto started = std::chrono::steady_clock::now();
+    advanceFrame(world);
+    const Camera& camera = world.camera();
+    sprites_.setScreenSize(camera.screenWidth(), camera.screenHeight());
+    record(world);
+    std::optional<SpriteRasters::Clock::time_point> deadline;
+    if (rasterWait_ && !sharp) deadline = started + *rasterWait_;
+    sprites_.waitForRequested(frame_, deadline);
+    giveRasters(deadline.has_value());
+    sprites_.endFrame(frame_, kKeepUnusedFrames);
+    if (frame_ > kKeepUnusedFrames) lines_.dropUnusedBefore(frame_ - kKeepUnusedFrames);
+    bool unchanged = skipUnchanged_ && !redraw_ && sameOps(record_.ops, lastOps_) &&
+                     std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) == 0;
+    if (unchanged) return false;
+    send(camera.screenWidth(), camera.screenHeight());
+    return true;
+}
+
+// Rasters age by the world's frames, so a headless run that draws only for
+// its captures still lets go of what it stopped drawing.
+void SceneRenderer::advanceFrame(const World& world) {
+    long worldFrame = world.clock().frameCount();
+    frame_ += static_cast<uint64_t>(std::max(1L, worldFrame - lastWorldFrame_));
+    lastWorldFrame_ = worldFrame;
+}
+
+void SceneRenderer::record(World& world) {
+    record_.clear();
     drawList_.build(world);
     maskClipRects(drawList_, world.camera(), clips_);
-    RenderContext context(renderer_, world.camera(), sprites_, frame_);
+    RenderContext context(renderer_, world.camera(), sprites_, frame_, record_);
     for (const DrawEntry& entry : drawList_.entries()) drawEntry(context, entry);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ > kKeepUnusedFrames) {
-        sprites_.dropUnusedBefore(frame_ - kKeepUnusedFrames);
-        lines_.dropUnusedBefore(frame_ - kKeepUnusedFrames);
+}
+
+// Each recorded sprite gets its raster: a texture, or a plain colour as a filled polygon.
+void SceneRenderer::giveRasters(bool standIns) {
+    for (const SpriteUse& use : record_.sprites) {
+        DrawOp& op = record_.ops[use.op];
+        SpriteRaster raster = sprites_.raster(use.sprite, use.bucket, frame_, standIns);
+        if (!raster) {
+            op.polygon.count = 0;  // drawn as nothing
+            continue;
+        }
+        Uint8 alpha = op.polygon.vertices[0].color.a;
+        if (raster.plain) {
+            auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+            for (SDL_Vertex& v : op.polygon.vertices)
+                v.color = {times(v.color.r, raster.colour.r), times(v.color.g, raster.colour.g),
+                           times(v.color.b, raster.colour.b), times(v.color.a, raster.colour.a)};
+            alpha = times(alpha, raster.colour.a);
+        } else {
+            op.texture = raster.texture;
+            op.textureSize = std::max({raster.width, raster.height, 1});
+        }
+        op.blend = raster.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     }
+}
+
+// Clears (unless a full-screen opaque op covers everything) and sends the ops from the last such op.
+void SceneRenderer::send(int width, int height) {
+    size_t first = 0;
+    bool covered = false;
+    for (size_t i = record_.ops.size(); i-- > 0;)
+        if (coversScreenOpaquely(record_.ops[i], width, height)) {
+            first = i;
+            covered = true;
+            break;
+        }
+    if (!covered) clear();
+    submitOps(renderer_, record_.ops, first, software_, width, height);
+    lastOps_ = record_.ops;
+    lastClearColor_ = clearColor_;
+    redraw_ = false;
 }
 
 void SceneRenderer::clearRasterCache() {
     sprites_.clear();
     lines_.clear();
+    redraw_ = true;
 }
 
 void SceneRenderer::clear() {

@@ -4,10 +4,19 @@
 // (a turned mask clips to the upright box around it). Draws in output pixels:
 // the camera's screen size should be the renderer's output size, with no SDL
 // logical size or scale set. Does not present the frame.
+//
+// A frame is recorded first (render_context.h), then every sprite raster it
+// needs is asked for at once from the worker threads. By default a frame waits
+// for all of them; with a raster wait set, it waits at most that long and draws
+// the rest with another size of the same sprite (or a small one made at once)
+// until the right one is ready. Opaque rasters are drawn without blending, and
+// nothing under a full-screen opaque one is drawn or cleared. With unchanged
+// frames skipped, a frame equal to the last one is not drawn at all.
 #pragma once
 
 #include <SDL_rect.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +24,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/render_context.h"
 #include "engine/render/sprite_rasters.h"
 #include "engine/render/text_rasters.h"
 #include "engine/ui/draw_order.h"
@@ -39,8 +49,21 @@ public:
 
     // The colour the frame is cleared to (black unless set).
     void setClearColor(Color c) { clearColor_ = c; }
-    // Clears and draws the world's scene for world.camera()'s screen size (pixels).
-    void draw(World& world);
+    // Clears and draws the world's scene for world.camera()'s screen size
+    // (pixels). `sharp`: wait for every raster whatever the raster wait (captures).
+    // Returns false when unchanged frames are skipped and this one was: what the
+    // target shows is already this frame.
+    bool draw(World& world, bool sharp = false);
+    // Frames equal to the last drawn one are not drawn (windows); off unless set.
+    void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // How long a frame waits for its rasters before stand-ins are drawn; none: no limit.
+    void setRasterWait(std::optional<std::chrono::milliseconds> wait) { rasterWait_ = wait; }
+    // New texture bytes a frame with stand-ins makes at most (tests; SpriteRasters::kUploadBytesPerFrame).
+    void setUploadBytesPerFrame(size_t bytes) { sprites_.setUploadBytesPerFrame(bytes); }
+    // Worker threads for rasters (0: the main thread makes them when a frame waits).
+    void setRasterThreads(int threads) { sprites_.setThreads(threads); }
+    // Draws the next frame even when it is unchanged (the window was exposed, the target drawn over).
+    void redrawNext() { redraw_ = true; }
     // Drops rasterised sprites and text (call after a resize).
     void clearRasterCache();
     // Draws text with this font file instead of the one found at run time.
@@ -51,9 +74,19 @@ public:
     // Sprite textures and text lines held now (for tests and tools).
     size_t spriteRasterCount() const { return sprites_.size(); }
     size_t textLineCount() const { return lines_.size(); }
+    // What the sprite cache made and holds.
+    const RasterStats& rasterStats() const { return sprites_.stats(); }
+    // The budget of sprite texture bytes for the current screen.
+    size_t textureBudget() const { return sprites_.budget(); }
+    // Holds the budget at `bytes` whatever the screen (tests, tools).
+    void setTextureBudget(size_t bytes) { sprites_.setBudget(bytes); }
 
 private:
     void clear();
+    void advanceFrame(const World& world);
+    void record(World& world);
+    void giveRasters(bool standIns);
+    void send(int width, int height);
     void drawEntry(RenderContext& context, const DrawEntry& entry);
     std::optional<SDL_Rect> clipOf(int mask) const;
 
@@ -63,7 +96,15 @@ private:
     TextRasters lines_;
     DrawList drawList_;
     std::vector<SDL_Rect> clips_;
-    uint64_t frame_ = 0;
+    FrameRecord record_;
+    std::vector<DrawOp> lastOps_;  // the frame on the target now
+    Color lastClearColor_ = Color::black();
+    bool software_ = false;  // SDL's software renderer, with its limits (software_tiles.h)
+    bool skipUnchanged_ = false;
+    bool redraw_ = true;
+    std::optional<std::chrono::milliseconds> rasterWait_;
+    uint64_t frame_ = 0;  // counts the world's frames (at least one a draw): the age of rasters
+    long lastWorldFrame_ = -1;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // Sprite rasters: the size buckets, sizes rasterised, sharing, failures and
-// how a scale tween and a resize use the cache.
+// how a scale tween and a resize use the cache (on sprites of more than one
+// colour: plain ones are never rasterised, raster_budget_test.cpp).
 #include "engine/render/sprite_rasters.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,10 @@ TEST_F(SpriteRastersTest, RasterisesSvgsAtTheDrawnSizeAndPngsAtTheirOwn) {
         Vec2 minSize, maxSize;
     };
     const Case cases[] = {
-        {"Square", 300, {300, 300}, {339, 339}},
-        {"Square", 4, {16, 16}, {16, 16}},
-        {"Wide", 100, {400, 100}, {452, 113}},
-        {"Wide", 2000, {4000, 1000}, {4096, 1024}},  // the width reaches the cap first
+        {"Framed", 300, {300, 300}, {339, 339}},
+        {"Framed", 4, {16, 16}, {16, 16}},
+        {"Banner", 100, {400, 100}, {452, 113}},
+        {"Banner", 2000, {4000, 1000}, {4096, 1024}},  // the width reaches the cap first
         {"Halves", 500, {4, 4}, {4, 4}},
     };
     for (const Case& c : cases) {
@@ -67,9 +68,9 @@ TEST_F(SpriteRastersTest, RasterisesSvgsAtTheDrawnSizeAndPngsAtTheirOwn) {
 }
 
 TEST_F(SpriteRastersTest, SharesTexturesPerBucketAndDropsUnusedOnes) {
-    SDL_Texture* first = rasters.texture(sprite("Square"), 100, 1);
-    EXPECT_EQ(rasters.texture(sprite("Square"), 101, 2), first);
-    SDL_Texture* larger = rasters.texture(sprite("Square"), 200, 3);
+    SDL_Texture* first = rasters.texture(sprite("Framed"), 100, 1);
+    EXPECT_EQ(rasters.texture(sprite("Framed"), 101, 2), first);
+    SDL_Texture* larger = rasters.texture(sprite("Framed"), 200, 3);
     EXPECT_NE(larger, first);
     EXPECT_EQ(rasters.texture(sprite("Halves"), 10, 3), rasters.texture(sprite("Halves"), 3000, 3));
     EXPECT_EQ(rasters.size(), 3u);
@@ -78,7 +79,7 @@ TEST_F(SpriteRastersTest, SharesTexturesPerBucketAndDropsUnusedOnes) {
     EXPECT_EQ(rasters.size(), 2u);
     rasters.clear();
     EXPECT_EQ(rasters.size(), 0u);
-    EXPECT_NE(rasters.texture(sprite("Square"), 100, 4), nullptr);
+    EXPECT_NE(rasters.texture(sprite("Framed"), 100, 4), nullptr);
 }
 
 TEST_F(SpriteRastersTest, ASpriteThatCannotBeLoadedIsLoggedOnceAndSkipped) {
@@ -95,11 +96,11 @@ TEST_F(SpriteRastersTest, ASpriteThatCannotBeLoadedIsLoggedOnceAndSkipped) {
         EXPECT_NE(warnings[0].find(bad->resourcePath()), std::string::npos) << warnings[0];
     }
     EXPECT_EQ(rasters.texture(nullptr, 50, 1), nullptr);
-    EXPECT_NE(rasters.texture(sprite("Square"), 50, 1), nullptr);
+    EXPECT_NE(rasters.texture(sprite("Framed"), 50, 1), nullptr);
 }
 
 TEST_F(SpriteRastersTest, AScaleTweenReusesAFewRastersAndAClearStartsAgain) {
-    Image* image = picture("Pulse", nullptr, {}, {200, 200}, "Square");
+    Image* image = picture("Pulse", nullptr, {}, {200, 200}, "Framed");
     for (int frame = 0; frame <= 60; ++frame) {
         float scale = 1 + 0.5f * static_cast<float>(frame) / 60;
         image->node().setLocalScale({scale, scale, 1});
@@ -119,7 +120,7 @@ TEST_F(SpriteRastersTest, AScaleTweenReusesAFewRastersAndAClearStartsAgain) {
 }
 
 TEST_F(SpriteRastersTest, SpritesWhollyOffScreenAreNeitherRasterisedNorDrawn) {
-    Image* image = picture("FarAway", nullptr, {}, {200, 200}, "Square");
+    Image* image = picture("FarAway", nullptr, {}, {200, 200}, "Framed");
     for (Vec3 place : {Vec3{5000, 0, 0}, Vec3{-5000, 0, 0}, Vec3{0, 3000, 0}, Vec3{0, -3000, 0}}) {
         image->node().setLocalPosition(place);
         draw();

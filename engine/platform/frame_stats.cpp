@@ -1,0 +1,60 @@
+// Scene stats: counting frames and reading the peak resident memory.
+#include "engine/platform/frame_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/render/sprite_rasters.h"
+
+namespace eng {
+namespace {
+
+std::string megabytes(size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+}  // namespace
+
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    return 0;
+}
+
+void FrameStats::beginScene(int scene, const RasterStats& rasters) {
+    scene_ = scene;
+    frames_ = 0;
+    longestMs_ = 0;
+    longestBeforePresentMs_ = 0;
+    rastersAtStart_ = rasters.rastersMade;
+}
+
+void FrameStats::noteFrame(double ms, double presentMs) {
+    ++frames_;
+    longestMs_ = std::max(longestMs_, ms);
+    longestBeforePresentMs_ = std::max(longestBeforePresentMs_, ms - presentMs);
+}
+
+std::string FrameStats::line(const RasterStats& rasters, size_t budget) const {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "scene stats: scene %d: %ld frames, longest frame %.1f ms (before present %.1f ms), peak RSS %.0f MB, "
+                  "texture bytes %s "
+                  "(peak %s, budget %s), rasters made %llu",
+                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMb(), megabytes(rasters.textureBytes).c_str(),
+                  megabytes(rasters.peakTextureBytes).c_str(), megabytes(budget).c_str(),
+                  static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_));
+    return text;
+}
+
+}  // namespace eng

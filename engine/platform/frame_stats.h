@@ -1,0 +1,37 @@
+// Per-scene numbers of a run, written to the log when a scene ends and when
+// the run ends: frames, the longest frame (a whole turn of the loop: input,
+// the world's frame, drawing, presenting) and the longest without presenting,
+// peak resident memory, sprite texture bytes and rasters made.
+//   "scene stats: scene 1: 240 frames, longest frame 21.3 ms (before present 9.2 ms),
+//    peak RSS 118 MB, texture bytes 9.1 MB (peak 14.0 MB, budget 64.0 MB), rasters made 37"
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+struct RasterStats;
+
+// The process's peak resident memory so far, in MB (0 where it cannot be read).
+double peakResidentMb();
+
+class FrameStats {
+public:
+    // Starts counting a scene.
+    void beginScene(int scene, const RasterStats& rasters);
+    // One frame that took `ms` milliseconds, `presentMs` of them presenting.
+    void noteFrame(double ms, double presentMs = 0);
+    int scene() const { return scene_; }
+    // The log line for the scene so far.
+    std::string line(const RasterStats& rasters, size_t budget) const;
+
+private:
+    int scene_ = -1;
+    long frames_ = 0;
+    double longestMs_ = 0;
+    double longestBeforePresentMs_ = 0;  // input, the world's frame, recording, rasters, sending
+    uint64_t rastersAtStart_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+// Comparing ops and sending them to SDL as triangle fans.
+#include "engine/render/draw_ops.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/software_tiles.h"
+
+namespace eng {
+namespace {
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A fan over the (convex) polygon: two triangles for a whole quad, up to six
+// once cut. It starts at the top-left-most vertex, so an upright quad is split
+// along its top-left to bottom-right diagonal: the one SDL's software renderer
+// recognises as a rectangle and draws as a fast copy (flipped when mirrored).
+void submitFan(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenPolygon& polygon, bool oneTriangleACall) {
+    if (polygon.count < 3) return;
+    int first = 0;
+    for (int i = 1; i < polygon.count; ++i) {
+        SDL_FPoint p = polygon.vertices[i].position, best = polygon.vertices[first].position;
+        if (p.x + p.y < best.x + best.y) first = i;
+    }
+    int indices[18];
+    int indexCount = 0;
+    for (int i = 1; i + 1 < polygon.count; ++i) {
+        indices[indexCount++] = first;
+        indices[indexCount++] = (first + i) % polygon.count;
+        indices[indexCount++] = (first + i + 1) % polygon.count;
+    }
+    if (!oneTriangleACall) {
+        SDL_RenderGeometry(renderer, texture, polygon.vertices.data(), polygon.count, indices, indexCount);
+        return;
+    }
+    for (int i = 0; i < indexCount; i += 3)
+        SDL_RenderGeometry(renderer, texture, polygon.vertices.data(), polygon.count, indices + i, 3);
+}
+
+// The part of the polygon on screen, one tile at a time.
+void submitTiles(SDL_Renderer* renderer, const DrawOp& op, int screenWidth, int screenHeight) {
+    int tileSize = softwareTileSize(op.textureSize);
+    float tile = static_cast<float>(tileSize);
+    for (int y = 0; y < screenHeight; y += tileSize)
+        for (int x = 0; x < screenWidth; x += tileSize) {
+            ScreenPolygon piece = op.polygon;
+            clipToBox(piece, {static_cast<float>(x), static_cast<float>(y), tile, tile});
+            submitFan(renderer, op.texture, piece, true);
+        }
+}
+
+}  // namespace
+
+bool sameOp(const DrawOp& a, const DrawOp& b) {
+    return a.texture == b.texture && a.textureSize == b.textureSize && a.blend == b.blend &&
+           a.oneTriangleACall == b.oneTriangleACall && a.triangles == b.triangles && a.clipped == b.clipped &&
+           (!a.clipped || sameRect(a.clip, b.clip)) && a.polygon.count == b.polygon.count &&
+           std::memcmp(a.polygon.vertices.data(), b.polygon.vertices.data(),
+                       sizeof(SDL_Vertex) * static_cast<size_t>(a.polygon.count)) == 0;
+}
+
+bool sameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!sameOp(a[i], b[i])) return false;
+    return true;
+}
+
+bool coversScreenOpaquely(const DrawOp& op, int width, int height) {
+    if (op.blend != SDL_BLENDMODE_NONE || op.triangles || op.clipped || op.polygon.count != 4) return false;
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint p = op.polygon.vertices[i].position;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        if (op.polygon.vertices[i].color.a != 255) return false;
+    }
+    return left <= 0 && top <= 0 && right >= static_cast<float>(width) && bottom >= static_cast<float>(height);
+}
+
+void submitOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops, size_t first, bool software, int screenWidth,
+               int screenHeight) {
+    bool clipped = false;
+    SDL_Rect clip{};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (size_t i = first; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        if (op.clipped != clipped || (op.clipped && !sameRect(op.clip, clip))) {
+            clipped = op.clipped;
+            clip = op.clip;
+            SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        }
+        if (op.texture) SDL_SetTextureBlendMode(op.texture, op.blend);
+        else SDL_SetRenderDrawBlendMode(renderer, op.blend);
+        if (software && op.triangles && needsSoftwareTiles(op.polygon, op.textureSize))
+            submitTiles(renderer, op, screenWidth, screenHeight);
+        else
+            submitFan(renderer, op.texture, op.polygon, op.oneTriangleACall);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace eng

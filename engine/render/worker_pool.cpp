@@ -1,0 +1,48 @@
+// The worker threads: each takes the front task until it is asked to stop.
+#include "engine/render/worker_pool.h"
+
+#include <algorithm>
+
+namespace eng {
+
+int WorkerPool::defaultThreadCount() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+}
+
+WorkerPool::WorkerPool(int threads) {
+    threads = std::max(threads, 1);
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.clear();
+    }
+    for (std::jthread& thread : threads_) thread.request_stop();
+    threads_.clear();  // joins
+}
+
+void WorkerPool::submit(std::function<void()> task, bool urgent) {
+    {
+        std::lock_guard lock(mutex_);
+        if (urgent) tasks_.push_front(std::move(task));
+        else tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void WorkerPool::work(std::stop_token stop) {
+    while (true) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace eng
