@@ -3,15 +3,20 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "engine/automation/control_channel.h"
+#include "engine/automation/frame_stats.h"
 #include "engine/automation/input_recording.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/open_backend.h"
@@ -20,6 +25,8 @@
 #include "engine/base/log.h"
 #include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/line_reader.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
@@ -37,13 +44,23 @@ constexpr Color kBackground{1.0f, 0.957f, 0.863f, 1.0f};
 
 void onSignal(int) { g_stopRequested = true; }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 // Everything the loop needs besides the world.
 struct Session {
+    Session(World& w, const AppOptions& o) : world(w), options(o) {}
     World& world;
     const AppOptions& options;
     std::optional<ScriptRunner> script;
+    std::optional<LineReader> input;
+    std::optional<ControlChannel> control;
     std::optional<InputReplay> replay;
     std::unique_ptr<InputRecorder> recorder;
+    std::optional<FrameStats> stats;
     std::ofstream events;
     long frame = 0;
     bool sceneFailed = false;
@@ -59,7 +76,54 @@ bool writeDump(World& world, const std::string& file) {
     return static_cast<bool>(out);
 }
 
-// Sets up the script, replay, recording and event stream; false on a bad file.
+// What script and control commands capture and dump through; a capture's drawing counts for the stats.
+CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
+    CommandRunner::Hooks hooks;
+    hooks.capture = [&s, &renderer](const std::string& file) {
+        auto start = Clock::now();
+        renderer.draw(s.world);
+        if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
+        return savePng(renderer.sdl(), file);
+    };
+    hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
+    hooks.state = s.options.controlState;
+    return hooks;
+}
+
+// Every event goes to the stream file and to the script or control channel that may wait for it.
+void listenToEvents(Session& s) {
+    if (!s.events.is_open() && !s.script && !s.control) return;
+    s.world.events().setListener([&s](const nlohmann::json& e) {
+        if (s.events.is_open()) s.events << jsonText(e) << "\n" << std::flush;
+        if (s.script) s.script->noteEvent(e);
+        if (s.control) s.control->noteEvent(e);
+    });
+}
+
+bool prepareScript(Session& s, SceneRenderer& renderer) {
+    const std::string& file = s.options.script;
+    std::string error;
+    auto text = readTextFile(file, error);
+    if (!text) {
+        log::error("cannot read the script " + error);
+        return false;
+    }
+    auto commands = parseScript(*text, file, error);
+    if (!commands) {
+        log::error(error);
+        return false;
+    }
+    s.script.emplace(std::move(*commands), commandHooks(s, renderer));
+    return true;
+}
+
+// Commands from standard input; answers on standard output, which nothing else writes to.
+void prepareControl(Session& s, SceneRenderer& renderer) {
+    s.input.emplace(STDIN_FILENO);
+    s.control.emplace([&s](bool wait) { return s.input->next(wait); }, std::cout, commandHooks(s, renderer));
+}
+
+// Sets up the script, control mode, replay, recording, event stream and stats; false on a bad file.
 bool prepare(Session& s, SceneRenderer& renderer) {
     const AppOptions& o = s.options;
     if (!o.events.empty()) {
@@ -70,31 +134,17 @@ bool prepare(Session& s, SceneRenderer& renderer) {
         }
         // What happened before the loop (the first scene's load) goes first.
         for (const auto& e : s.world.events().events()) s.events << jsonText(e) << "\n";
-        s.world.events().setListener([&s](const nlohmann::json& e) { s.events << jsonText(e) << "\n" << std::flush; });
     }
+    if (!o.stats.empty()) s.stats.emplace(peakResidentMegabytes);
+    if (!o.script.empty() && !prepareScript(s, renderer)) return false;
+    if (o.control) prepareControl(s, renderer);
+    // A control client sees the first scene's load too.
+    if (s.control)
+        for (const auto& e : s.world.events().events()) s.control->noteEvent(e);
+    listenToEvents(s);
     // A long session streams its events to the file (if any) instead of keeping them all.
     s.world.events().setKeep(false);
     s.world.events().clear();
-    if (!o.script.empty()) {
-        std::string error;
-        auto text = readTextFile(o.script, error);
-        if (!text) {
-            log::error("cannot read the script " + error);
-            return false;
-        }
-        auto commands = parseScript(*text, o.script, error);
-        if (!commands) {
-            log::error(error);
-            return false;
-        }
-        ScriptRunner::Hooks hooks;
-        hooks.capture = [&s, &renderer](const std::string& file) {
-            renderer.draw(s.world);
-            return savePng(renderer.sdl(), file);
-        };
-        hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
-        s.script.emplace(std::move(*commands), std::move(hooks));
-    }
     if (!o.replay.empty()) {
         std::string error;
         s.replay = InputReplay::load(o.replay, error);
@@ -131,25 +181,44 @@ bool recoverFromUnbuiltScene(Session& s) {
 }
 
 // One frame of game: automation input, the world's frame. Returns false when the run should end.
+// `drawMs` is filled in by the caller for the stats once the frame is drawn.
 bool stepGame(Session& s, float dt) {
     if (!s.world.sceneBuilt() && !recoverFromUnbuiltScene(s)) return false;
     if (s.script) s.script->update(s.world);
+    if (s.control) {
+        s.control->update(s.world, s.options.headless);
+        if (s.control->ended() || g_stopRequested) return false;
+    }
     if (s.replay) dt = s.replay->feed(s.frame, s.world.pointer());
     if (s.recorder) s.recorder->endFrame(s.frame, dt);
+    int scene = s.world.sceneIndex();
+    auto start = Clock::now();
     s.world.frame(dt);
+    if (s.stats) s.stats->addFrame(scene, s.world.clock().time(), millisecondsSince(start), -1);
     ++s.frame;
     if (s.script && s.script->finished()) return false;
     if (s.options.seconds >= 0 && s.world.clock().time() + 1e-6 >= s.options.seconds) return false;
-    if (s.replay && !s.script && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
+    if (s.replay && !s.script && !s.control && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
     return !g_stopRequested;
+}
+
+// Writes the frame statistics; false when the file cannot be written.
+bool writeStats(Session& s) {
+    if (!s.stats) return true;
+    std::ofstream out(s.options.stats);
+    out << s.stats->json().dump(2) << "\n";
+    if (out) return true;
+    log::error("cannot write the frame statistics to " + s.options.stats);
+    return false;
 }
 
 int finish(Session& s) {
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
+    bool statsWritten = writeStats(s);
     if (s.sceneFailed) return 1;
-    return s.script && s.script->failed() ? 2 : 0;
+    return (s.script && s.script->failed()) || !statsWritten ? 2 : 0;
 }
 
 // Once game time has reached `from` (when it is not negative), waits until the wall clock has caught
@@ -167,16 +236,17 @@ int runHeadless(World& world, const AppOptions& o) {
     world.camera().setScreenSize(o.width, o.height);
     SceneRenderer renderer(target.renderer());
     renderer.setClearColor(kBackground);
-    Session s{world, o, {}, {}, {}, {}, 0, false};
+    Session s(world, o);
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
-    double limit = o.seconds >= 0 ? o.seconds : (o.script.empty() && o.replay.empty() ? 10.0 : 1e9);
+    bool driven = !o.script.empty() || o.control || !o.replay.empty();
+    double limit = o.seconds >= 0 ? o.seconds : (driven ? 1e9 : 10.0);
     std::optional<std::chrono::steady_clock::time_point> paceStart;
     while (world.clock().time() < limit - 1e-6) {
         if (!stepGame(s, dt)) break;
         KeepPace(world.clock().time(), o.realtimeFrom, paceStart);
     }
-    if (o.script.empty()) {
+    if (o.script.empty() && !o.control) {
         std::string file = o.outDir + "/last-frame.png";
         renderer.draw(world);
         if (savePng(renderer.sdl(), file))
@@ -263,7 +333,7 @@ int runWindowed(World& world, const AppOptions& o) {
     {
         SceneRenderer renderer(sdl);
         renderer.setClearColor(kBackground);
-        Session s{world, o, {}, {}, {}, {}, 0, false};
+        Session s(world, o);
         if (!prepare(s, renderer)) code = 2;
         bool visible = true, paused = false, running = code == 0, firstFrame = true;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -280,8 +350,10 @@ int runWindowed(World& world, const AppOptions& o) {
                 continue;
             }
             if (!stepGame(s, dt)) running = false;
+            auto drawStart = Clock::now();
             renderer.draw(world);
             SDL_RenderPresent(sdl);
+            if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(drawStart));
             if (firstFrame) {
                 firstFrame = false;
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -

@@ -28,7 +28,7 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_EQ((*commands)[1].line, 3);
     EXPECT_EQ((*commands)[2].point, (ScreenPoint{960, 540}));
     EXPECT_EQ((*commands)[3].kind, K::Drag);
-    EXPECT_EQ((*commands)[3].point, (ScreenPoint{-300, 0}));
+    EXPECT_EQ((*commands)[3].delta, (ScreenPoint{-300, 0}));
     EXPECT_FLOAT_EQ((*commands)[3].seconds, 0.5f);
     EXPECT_EQ((*commands)[4].target, "out/a.png");
     EXPECT_EQ((*commands)[5].kind, K::Dump);
