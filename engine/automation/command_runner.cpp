@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "engine/automation/node_locator.h"
 #include "engine/automation/node_query.h"
@@ -17,6 +18,13 @@ using nlohmann::json;
 
 // Game time to the millisecond, as the event stream writes it.
 double roundedTime(double t) { return std::round(t * 1000.0) / 1000.0; }
+
+// "0.3", "10": as a person writes the number.
+std::string shortNumber(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
 
 json nodesJson(World& world, const std::vector<Node*>& nodes) {
     json out = json::array();
@@ -88,7 +96,7 @@ void CommandRunner::update(World& world) {
                 fail("wait-for " + std::string(command_.until == ScriptCommand::Until::Node ? "node "
                                                : command_.until == ScriptCommand::Until::Component ? "component "
                                                                                                     : "event ") +
-                     command_.target + ": not there after " + json(command_.seconds).dump() + " s");
+                     command_.target + ": not there after " + shortNumber(command_.seconds) + " s");
             }
             return;
         }

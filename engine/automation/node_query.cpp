@@ -100,6 +100,9 @@ json nodeJson(World& world, const Node& node) {
     out["world"] = out["worldPosition"];
     out["screen"] = json::array({pixels(screen.x), pixels(screen.y)});
     out["rect"] = screenRect(world, node);
+    json children = json::array();
+    for (size_t i = 0; i < node.childCount(); ++i) children.push_back(node.child(i)->name());
+    out["childNames"] = std::move(children);
     return out;
 }
 

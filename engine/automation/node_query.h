@@ -25,7 +25,8 @@ struct NodeQuery {
 std::vector<Node*> findNodes(World& world, const NodeQuery& query);
 
 // {"name", "path", "world": [x, y, z], "screen": [x, y] (the centre of the tap area),
-//  "rect": [x, y, w, h] (the rect's screen bounds, y up), "alpha", "sprite", "components"}.
+//  "rect": [x, y, w, h] (the rect's screen bounds, y up), "childNames", and the keys of a dump
+//  without "children" ("alpha", "sprite", "components"...)}.
 nlohmann::json nodeJson(World& world, const Node& node);
 
 // Whether an event object has `type` and every FIELD=VALUE (values written as for nodes).
