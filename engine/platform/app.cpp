@@ -349,11 +349,12 @@ int runWindowed(World& world, const AppOptions& o) {
                 SDL_Delay(50);  // nothing to draw; keep the loop alive for the return
                 continue;
             }
+            long framesBefore = s.frame;
             if (!stepGame(s, dt)) running = false;
             auto drawStart = Clock::now();
             renderer.draw(world);
             SDL_RenderPresent(sdl);
-            if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(drawStart));
+            if (s.stats && s.frame > framesBefore) s.stats->addDrawToLastFrame(millisecondsSince(drawStart));
             if (firstFrame) {
                 firstFrame = false;
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
