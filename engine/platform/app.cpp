@@ -44,10 +44,10 @@ constexpr Color kBackground{1.0f, 0.957f, 0.863f, 1.0f};
 
 void onSignal(int) { g_stopRequested = true; }
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double millisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
 // Everything the loop needs besides the world.
@@ -80,7 +80,7 @@ bool writeDump(World& world, const std::string& file) {
 CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
     CommandRunner::Hooks hooks;
     hooks.capture = [&s, &renderer](const std::string& file) {
-        auto start = Clock::now();
+        auto start = SteadyClock::now();
         renderer.draw(s.world);
         if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
         return savePng(renderer.sdl(), file);
@@ -180,8 +180,7 @@ bool recoverFromUnbuiltScene(Session& s) {
     return s.world.sceneBuilt() || recoverFromUnbuiltScene(s);
 }
 
-// One frame of game: automation input, the world's frame. Returns false when the run should end.
-// `drawMs` is filled in by the caller for the stats once the frame is drawn.
+// One frame of game: automation input, the world's frame (timed for the stats). Returns false when the run should end.
 bool stepGame(Session& s, float dt) {
     if (!s.world.sceneBuilt() && !recoverFromUnbuiltScene(s)) return false;
     if (s.script) s.script->update(s.world);
@@ -192,7 +191,7 @@ bool stepGame(Session& s, float dt) {
     if (s.replay) dt = s.replay->feed(s.frame, s.world.pointer());
     if (s.recorder) s.recorder->endFrame(s.frame, dt);
     int scene = s.world.sceneIndex();
-    auto start = Clock::now();
+    auto start = SteadyClock::now();
     s.world.frame(dt);
     if (s.stats) s.stats->addFrame(scene, s.world.clock().time(), millisecondsSince(start), -1);
     ++s.frame;
@@ -351,7 +350,7 @@ int runWindowed(World& world, const AppOptions& o) {
             }
             long framesBefore = s.frame;
             if (!stepGame(s, dt)) running = false;
-            auto drawStart = Clock::now();
+            auto drawStart = SteadyClock::now();
             renderer.draw(world);
             SDL_RenderPresent(sdl);
             if (s.stats && s.frame > framesBefore) s.stats->addDrawToLastFrame(millisecondsSince(drawStart));
