@@ -32,9 +32,11 @@ void ControlChannel::answerIfDone() {
 }
 
 void ControlChannel::answer(const CommandResult& result) {
-    nlohmann::json line = result.fields;
+    // "ok" (and "error") first, so a person reading the answers sees the outcome at once.
+    nlohmann::ordered_json line;
     line["ok"] = result.ok;
     if (!result.ok) line["error"] = result.error;
+    for (const auto& [key, value] : result.fields.items()) line[key] = nlohmann::ordered_json(value);
     // Bytes that are not UTF-8 (a bad command's own text) are replaced, never a reason to stop.
     out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n" << std::flush;
 }
