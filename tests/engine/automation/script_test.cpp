@@ -110,8 +110,8 @@ TEST(ScriptParseTest, ControlCommandsReadTheirTargetsAndFilters) {
     EXPECT_FLOAT_EQ(waitFor->seconds, 2.5f);
     auto dragAt = parseCommand("drag-at 10 20 -30 40 0.5", error);
     ASSERT_TRUE(dragAt);
-    EXPECT_EQ(dragAt->point, (Vec2{10, 20}));
-    EXPECT_EQ(dragAt->delta, (Vec2{-30, 40}));
+    EXPECT_EQ(dragAt->point, (ScreenPoint{10, 20}));
+    EXPECT_EQ(dragAt->delta, (ScreenPoint{-30, 40}));
     EXPECT_FALSE(parseCommand("find =x", error));
     EXPECT_EQ(error, "find takes [NODE] [component=TYPE] [FIELD=VALUE ...]");
     EXPECT_FALSE(parseCommand("   # nothing", error));
