@@ -30,7 +30,11 @@ class Game:
     def __init__(self, args=(), binary=GAME):
         # The game's log goes to a file, so a crash can be explained.
         self.log = tempfile.TemporaryFile(mode='w+', prefix='game-log-')
-        self.proc = subprocess.Popen([binary, '--headless', '--control', *args],
+        # Its preferences (the saved stickers) go to a folder of its own: a driven game never
+        # touches a child's album, nor waits for another game's hold on the same store.
+        self.prefs = tempfile.TemporaryDirectory(prefix='game-prefs-')
+        env = dict(os.environ, XDG_DATA_HOME=self.prefs.name)
+        self.proc = subprocess.Popen([binary, '--headless', '--control', *args], env=env,
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
                                      text=True, encoding='utf-8', errors='replace', bufsize=1)
 
@@ -113,6 +117,7 @@ class Game:
             except OSError:
                 pass
         self.log.close()
+        self.prefs.cleanup()
 
     # ---- reading what is on screen
     def find_one(self, node='', component='', **fields):

@@ -7,6 +7,7 @@ set -euo pipefail
 game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+export XDG_DATA_HOME="$dir"  # preferences of its own: other games running now keep theirs
 fail() { echo "FAIL: $1"; exit 1; }
 field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])$2)" "$1"; }
 
