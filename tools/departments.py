@@ -44,7 +44,78 @@ def judge_lying_drink(game):
     return game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright') is not None
 
 
+def play_clothes(game, panel):
+    """The dressing corner: tap a free item of the wanted kind (the first three are clothes, the
+    last two shoes); it flies onto the child and the panel reports."""
+    wanted = sprite_name(game.find_one('needBuyImage'))  # "Clothes" or "Shoes"
+    items = panel_field(game, panel, 'clothesButton')
+    if wanted not in ('Clothes', 'Shoes') or not items:
+        return f'no wanted kind ({wanted}) or no items'
+    kinds = range(0, 3) if wanted == 'Clothes' else range(3, len(items))
+    for _ in range(TRIES):
+        if not game.wait_until(lambda: game.switches()['isClothesCanClick'], 4):
+            return 'the items never took taps (isClothesCanClick stayed false)'
+        choice = first_free(game, [items[i]['node'] for i in kinds if items[i]])
+        if not choice:
+            return f'no free item of the kind {wanted}'
+        game.events()
+        game.tap(choice)
+        if game.wait_for(2, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'no {wanted} put on after {TRIES} tries'
+
+
+def play_cake(game, panel):
+    """The bakery: in each of the five rows tap a free option; after the ribbon the cake is done."""
+    for _ in range(5 + TRIES):
+        if not game.wait_until(lambda: game.switches()['isCakeCanClick'], 4):
+            return 'the options never took taps (isCakeCanClick stayed false)'
+        row = active_row(game, f'{panel}/Tray')
+        if row is None:
+            return 'no row of options in the tray'
+        choice = first_free(game, (f'{row}/{name}' for name in game.find_one(row)['childNames']))
+        if not choice:
+            return f'no free option in {row}'
+        game.tap(choice)
+        if row.endswith('Row4'):  # the ribbon: the puff, the cheer, the report, the close
+            if game.wait_until(lambda: game.find_one(panel) is None, 4):
+                return None
+        else:  # wait for the tray to bring the next row, so one option goes on per step
+            game.wait_until(lambda: active_row(game, f'{panel}/Tray') != row, 4)
+    return 'the cake was not finished'
+
+
+# ---- what the plays share
+def panel_field(game, panel, field):
+    """A field of one of the panel root's components (a list of node references, say)."""
+    node = game.find_one(panel)
+    for c in node['components'] if node else []:
+        if field in c['fields']:
+            return c['fields'][field]
+    return None
+
+
+def first_free(game, paths):
+    """The first of the nodes that takes taps now and needs no rewarded video (no "ADIcon")."""
+    for path in paths:
+        node = game.find_one(path, component='Button', interactable='true')
+        if node and 'ADIcon' not in node['childNames']:
+            return path
+    return None
+
+
+def active_row(game, tray):
+    """The tray's first active row."""
+    node = game.find_one(tray)
+    for name in node['childNames'] if node else []:
+        if game.find_one(f'{tray}/{name}'):
+            return f'{tray}/{name}'
+    return None
+
+
 # Panel template name -> play function.
 PLAYS = {
     'DrinksPanel': play_drinks,
+    'ClothesPanel': play_clothes,
+    'CakePanel': play_cake,
 }
