@@ -5,7 +5,7 @@ and returns None once the purchase is judged right, or why it could not be done.
 drops the item into the cart and ticks its list icon; the bot checks that tick itself.
 A new department adds one function here and one line to PLAYS.
 """
-from gamecontrol import sprite_name
+from gamecontrol import component, sprite_name
 
 TRIES = 4
 
@@ -85,6 +85,48 @@ def play_cake(game, panel):
     return 'the cake was not finished'
 
 
+def play_fish(game, panel):
+    """The tank: cast the net where a wanted creature is about to be; take the big net when offered."""
+    wanted = panel_field(game, panel, 'needBuyId')
+    pixels_per_unit = game.find_one('Canvas')['rect'][3] / 10.8  # the camera shows 10.8 world units
+    for _ in range(40):
+        if game.find_one(f'{panel}/FishAD/Card/WatchButton'):
+            take_big_net(game, panel)
+            continue
+        if not game.wait_until(lambda: game.switches()['isFishCanClick'], 4):
+            if not game.find_one(panel):
+                return None  # it closed: bought (the caller checks the tick) or closed by someone else
+            continue  # the offer may have come meanwhile
+        creatures = game.find(component='FishAnimTool', fishType=wanted)
+        if not creatures:
+            return f'no creature of kind {wanted} in the tank'
+        game.events()
+        game.tap_at(*ahead_of(creatures[0], pixels_per_unit))
+        # A held catch is judged 0.7 s after the net closes; a break re-arms 2 s after it.
+        if game.wait_for(2.5, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return 'no wanted creature held in 40 casts'
+
+
+def ahead_of(creature, pixels_per_unit, seconds=0.35):
+    """Where a swimming creature will be when the net closes (0.3 to 0.4 s after the press)."""
+    swim = component(creature, 'FishAnimTool')
+    (x, y), (tx, ty) = creature['screen'], swim['targetPosition']
+    lx, ly = creature['localPosition'][:2]
+    dx, dy = tx - lx, ty - ly
+    distance = (dx * dx + dy * dy) ** 0.5 or 1
+    step = swim['speed'] * seconds * pixels_per_unit
+    return x + dx / distance * step, y + dy / distance * step
+
+
+def take_big_net(game, panel):
+    """Watches the big-net offer's video (every later catch holds), or closes the offer."""
+    game.tap(f'{panel}/FishAD/Card/WatchButton')
+    if not game.wait_until(lambda: not game.find_one(f'{panel}/FishAD/Card/WatchButton'), 8, 0.5):
+        game.tap(f'{panel}/FishAD/Card/CloseButton')
+        game.wait(0.6)
+
+
 # ---- what the plays share
 def panel_field(game, panel, field):
     """A field of one of the panel root's components (a list of node references, say)."""
@@ -118,4 +160,5 @@ PLAYS = {
     'DrinksPanel': play_drinks,
     'ClothesPanel': play_clothes,
     'CakePanel': play_cake,
+    'FishPanel': play_fish,
 }
