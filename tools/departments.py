@@ -127,6 +127,36 @@ def take_big_net(game, panel):
         game.wait(0.6)
 
 
+def play_produce(game, panel):
+    """The produce stand: tap the wanted piece until three good ones are in the cart (a bad one
+    goes into the can and is chosen again); the weighing station then takes over."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    station = panel.rsplit('/', 1)[0] + '/TakeWeightPanel(Clone)'
+    for _ in range(12):
+        if game.find_one(station):
+            return play_station(game, station)
+        piece = game.find_one(wanted, component='FruitButtonTool')
+        if not piece:
+            return f'no {wanted} on the stand'
+        game.tap(piece['path'])
+        game.wait(1.4)  # the piece flies to the cart, or into the can
+    return 'the weighing station never opened'
+
+
+def play_station(game, panel):
+    """The weighing station: the scale button of the produce's bag, the ticket onto the bag, the bag
+    into the cart."""
+    bag = panel_field(game, panel, 'targetName')
+    for _ in range(TRIES):
+        # The printed ticket leaves the printer for the bag's side, so each is found by name.
+        for name, pause in ((bag, 0.5), ('Ticket', 1.2), ('Bag', 0.5)):
+            tap_in(game, panel, name)
+            game.wait(pause)
+        if game.wait_until(lambda: not game.find_one(panel), 4, 0.5):
+            return None
+    return f'the {bag} bag never went into the cart'
+
+
 # ---- what the plays share
 def panel_field(game, panel, field):
     """A field of one of the panel root's components (a list of node references, say)."""
@@ -135,6 +165,14 @@ def panel_field(game, panel, field):
         if field in c['fields']:
             return c['fields'][field]
     return None
+
+
+def tap_in(game, panel, name):
+    """Taps the first active node of that name inside the panel; False when there is none."""
+    for node in game.find(name):
+        if node['path'].startswith(panel + '/'):
+            return game.tap(node['path'])
+    return False
 
 
 def first_free(game, paths):
@@ -161,4 +199,9 @@ PLAYS = {
     'ClothesPanel': play_clothes,
     'CakePanel': play_cake,
     'FishPanel': play_fish,
+    'VegetablesPanel': play_produce,
+    'TakeWeightPanel': play_station,
 }
+
+# Panels that are a later step of a department's game: the monkey may leave the game in one.
+PART_OF = {'TakeWeightPanel': 'VegetablesPanel'}
