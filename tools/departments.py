@@ -157,6 +157,41 @@ def play_station(game, panel):
     return f'the {bag} bag never went into the cart'
 
 
+def play_goods(game, panel):
+    """The daily-goods shelf: tap the wanted item; its copy flies to the wanted picture."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    for _ in range(TRIES):
+        if not game.wait_until(lambda: game.switches()['isCommodityCanClick'], 4):
+            if not game.find_one(panel):
+                return None  # closed meanwhile; the caller checks the tick
+            continue
+        game.events()
+        if not tap_in(game, panel, wanted, 'Button'):
+            return f'no {wanted} on the shelf'
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'{wanted} was not judged right after {TRIES} tries'
+
+
+def play_toys(game, panel):
+    """The claw machine: tap the wanted toy; once the claw has dropped it in the prize door, tap it
+    there."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    waiting = lambda: panel_field(game, panel, 'isClickTheDownButton')  # noqa: E731 (a toy in the door)
+    for _ in range(TRIES):
+        if not waiting():
+            if not game.find_one(panel):
+                return None
+            tap_in(game, panel, wanted, 'Button')
+            game.wait_until(waiting, 12, 0.5)  # the catch and the claw's travel
+            continue
+        game.events()
+        tap_in(game, panel, 'cashedToy')
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'{wanted} was not judged right after {TRIES} tries'
+
+
 # ---- what the plays share
 def panel_field(game, panel, field):
     """A field of one of the panel root's components (a list of node references, say)."""
@@ -167,9 +202,10 @@ def panel_field(game, panel, field):
     return None
 
 
-def tap_in(game, panel, name):
-    """Taps the first active node of that name inside the panel; False when there is none."""
-    for node in game.find(name):
+def tap_in(game, panel, name, component_type=''):
+    """Taps the first active node of that name (with that component) inside the panel; False when
+    there is none."""
+    for node in game.find(name, component_type):
         if node['path'].startswith(panel + '/'):
             return game.tap(node['path'])
     return False
@@ -201,6 +237,8 @@ PLAYS = {
     'FishPanel': play_fish,
     'VegetablesPanel': play_produce,
     'TakeWeightPanel': play_station,
+    'CommodityPanel': play_goods,
+    'ToysPanel': play_toys,
 }
 
 # Panels that are a later step of a department's game: the monkey may leave the game in one.
