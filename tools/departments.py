@@ -192,6 +192,37 @@ def play_toys(game, panel):
     return f'{wanted} was not judged right after {TRIES} tries'
 
 
+def play_sweets(game, panel):
+    """The sweets counter: a tap on the wanted bin fills the spoon, a second pours it into the box;
+    a spoonful at a time until the box is full."""
+    bin_path = f"{panel}/Counter/{panel_field(game, panel, 'needBuyName')}"
+    for _ in range(8):
+        if not game.find_one(panel):
+            return None  # closed meanwhile; the caller checks the tick
+        game.events()
+        game.tap(bin_path)
+        game.wait(1.3)
+        game.tap(bin_path)
+        if game.wait_for(3.6, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return 'the box was not filled in 8 spoonfuls'
+
+
+def play_burger(game, panel):
+    """The burger counter: tap the three fillings the burger wants, in its order."""
+    parts = panel_field(game, panel, 'needBuyFood') or []
+    for _ in range(TRIES):
+        if not game.find_one(panel):
+            return None
+        game.events()
+        for part in parts:
+            tap_in(game, panel, f'Food{part}')
+            game.wait(2.2)  # the filling lands on the burger
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'the burger {parts} was not judged right after {TRIES} tries'
+
+
 # ---- what the plays share
 def panel_field(game, panel, field):
     """A field of one of the panel root's components (a list of node references, say)."""
@@ -239,6 +270,8 @@ PLAYS = {
     'TakeWeightPanel': play_station,
     'CommodityPanel': play_goods,
     'ToysPanel': play_toys,
+    'SugarPanel': play_sweets,
+    'HamburgerPanel': play_burger,
 }
 
 # Panels that are a later step of a department's game: the monkey may leave the game in one.
