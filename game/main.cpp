@@ -1,7 +1,7 @@
 // The game binary: options, the world, the scenes, then the app loop.
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
-//               [--script FILE] [--events FILE] [--record FILE] [--replay FILE]
-//               [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N] [--list PANEL,...]
+//               [--script FILE | --control] [--events FILE] [--stats FILE] [--record FILE]
+//               [--replay FILE] [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N] [--list PANEL,...]
 //               [--realtime-from SECONDS]
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +25,7 @@
 #include "game/ads/ad_settings.h"
 #include "game/core/game_panel.h"
 #include "game/core/model.h"
+#include "game/core/switch_recorder.h"
 #include "game/game_registry.h"
 #include "game/scenes.h"
 
@@ -32,7 +33,8 @@ namespace {
 
 void usage() {
     std::cerr << "usage: supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]\n"
-                 "                   [--script FILE] [--events FILE] [--record FILE] [--replay FILE]\n"
+                 "                   [--script FILE | --control] [--events FILE] [--stats FILE]\n"
+                 "                   [--record FILE] [--replay FILE]\n"
                  "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n"
                  "                   [--scene N] [--list DrinksPanel,ToysPanel,...]\n"
                  "                   [--realtime-from SECONDS]\n";
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
                           << eng::kScreenSideRange.text() << "\n";
         } else if (a == "--seconds" && (v = next())) ok = readOption("--seconds", v, kSecondsRange, options.seconds);
         else if (a == "--script" && (v = next())) options.script = v;
+        else if (a == "--control") options.control = true;
+        else if (a == "--stats" && (v = next())) options.stats = v;
         else if (a == "--events" && (v = next())) options.events = v;
         else if (a == "--record" && (v = next())) options.record = v;
         else if (a == "--replay" && (v = next())) options.replay = v;
@@ -126,6 +130,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.control && !options.script.empty()) {
+        std::cerr << "--control and --script both feed the game commands: give one of them\n";
+        return 2;
+    }
+    // The control mode's `state` shows the input switches.
+    options.controlState = [] { return nlohmann::json{{"switches", game::SwitchRecorder::Snapshot()}}; };
     if (!options.headless && !hasDisplay()) {
         std::cerr << "no display found: running headless\n";
         options.headless = true;

@@ -3,15 +3,20 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "engine/automation/control_channel.h"
+#include "engine/automation/frame_stats.h"
 #include "engine/automation/input_recording.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/open_backend.h"
@@ -20,7 +25,9 @@
 #include "engine/base/log.h"
 #include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
-#include "engine/platform/frame_stats.h"
+#include "engine/platform/line_reader.h"
+#include "engine/platform/process_memory.h"
+#include "engine/platform/scene_render_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"
@@ -43,17 +50,27 @@ constexpr double kIdleFrameMs = 1000.0 / 60.0;
 
 void onSignal(int) { g_stopRequested = true; }
 
+using SteadyClock = std::chrono::steady_clock;
+
+double millisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
 // Everything the loop needs besides the world.
 struct Session {
+    Session(World& w, const AppOptions& o) : world(w), options(o) {}
     World& world;
     const AppOptions& options;
     std::optional<ScriptRunner> script;
+    std::optional<LineReader> input;
+    std::optional<ControlChannel> control;
     std::optional<InputReplay> replay;
     std::unique_ptr<InputRecorder> recorder;
+    std::optional<FrameStats> stats;
     std::ofstream events;
     long frame = 0;
     bool sceneFailed = false;
-    FrameStats stats;
+    SceneRenderStats renderStats;  // a window's per-scene raster and memory numbers, logged
 };
 
 double millisecondsSince(Uint64 start) {
@@ -65,11 +82,11 @@ double millisecondsSince(Uint64 start) {
 // last one's. (Headless runs keep their event stream free of timings.)
 void noteFrame(Session& s, const SceneRenderer& renderer, double ms, double presentMs = 0) {
     if (s.options.headless) return;
-    if (s.world.sceneIndex() != s.stats.scene()) {
-        if (s.stats.scene() >= 0) log::message(s.stats.line(renderer.rasterStats(), renderer.textureBudget()));
-        s.stats.beginScene(s.world.sceneIndex(), renderer.rasterStats());
+    if (s.world.sceneIndex() != s.renderStats.scene()) {
+        if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer.rasterStats(), renderer.textureBudget()));
+        s.renderStats.beginScene(s.world.sceneIndex(), renderer.rasterStats());
     }
-    s.stats.noteFrame(ms, presentMs);
+    s.renderStats.noteFrame(ms, presentMs);
 }
 
 bool writeDump(World& world, const std::string& file) {
@@ -82,7 +99,54 @@ bool writeDump(World& world, const std::string& file) {
     return static_cast<bool>(out);
 }
 
-// Sets up the script, replay, recording and event stream; false on a bad file.
+// What script and control commands capture and dump through; a capture's drawing counts for the stats.
+CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
+    CommandRunner::Hooks hooks;
+    hooks.capture = [&s, &renderer](const std::string& file) {
+        auto start = SteadyClock::now();
+        renderer.draw(s.world);
+        if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
+        return savePng(renderer.sdl(), file);
+    };
+    hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
+    hooks.state = s.options.controlState;
+    return hooks;
+}
+
+// Every event goes to the stream file and to the script or control channel that may wait for it.
+void listenToEvents(Session& s) {
+    if (!s.events.is_open() && !s.script && !s.control) return;
+    s.world.events().setListener([&s](const nlohmann::json& e) {
+        if (s.events.is_open()) s.events << jsonText(e) << "\n" << std::flush;
+        if (s.script) s.script->noteEvent(e);
+        if (s.control) s.control->noteEvent(e);
+    });
+}
+
+bool prepareScript(Session& s, SceneRenderer& renderer) {
+    const std::string& file = s.options.script;
+    std::string error;
+    auto text = readTextFile(file, error);
+    if (!text) {
+        log::error("cannot read the script " + error);
+        return false;
+    }
+    auto commands = parseScript(*text, file, error);
+    if (!commands) {
+        log::error(error);
+        return false;
+    }
+    s.script.emplace(std::move(*commands), commandHooks(s, renderer));
+    return true;
+}
+
+// Commands from standard input; answers on standard output, which nothing else writes to.
+void prepareControl(Session& s, SceneRenderer& renderer) {
+    s.input.emplace(STDIN_FILENO);
+    s.control.emplace([&s](bool wait) { return s.input->next(wait); }, std::cout, commandHooks(s, renderer));
+}
+
+// Sets up the script, control mode, replay, recording, event stream and stats; false on a bad file.
 bool prepare(Session& s, SceneRenderer& renderer) {
     const AppOptions& o = s.options;
     if (!o.events.empty()) {
@@ -93,31 +157,17 @@ bool prepare(Session& s, SceneRenderer& renderer) {
         }
         // What happened before the loop (the first scene's load) goes first.
         for (const auto& e : s.world.events().events()) s.events << jsonText(e) << "\n";
-        s.world.events().setListener([&s](const nlohmann::json& e) { s.events << jsonText(e) << "\n" << std::flush; });
     }
+    if (!o.stats.empty()) s.stats.emplace(peakResidentMegabytes);
+    if (!o.script.empty() && !prepareScript(s, renderer)) return false;
+    if (o.control) prepareControl(s, renderer);
+    // A control client sees the first scene's load too.
+    if (s.control)
+        for (const auto& e : s.world.events().events()) s.control->noteEvent(e);
+    listenToEvents(s);
     // A long session streams its events to the file (if any) instead of keeping them all.
     s.world.events().setKeep(false);
     s.world.events().clear();
-    if (!o.script.empty()) {
-        std::string error;
-        auto text = readTextFile(o.script, error);
-        if (!text) {
-            log::error("cannot read the script " + error);
-            return false;
-        }
-        auto commands = parseScript(*text, o.script, error);
-        if (!commands) {
-            log::error(error);
-            return false;
-        }
-        ScriptRunner::Hooks hooks;
-        hooks.capture = [&s, &renderer](const std::string& file) {
-            renderer.draw(s.world, true);
-            return savePng(renderer.sdl(), file);
-        };
-        hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
-        s.script.emplace(std::move(*commands), std::move(hooks));
-    }
     if (!o.replay.empty()) {
         std::string error;
         s.replay = InputReplay::load(o.replay, error);
@@ -153,27 +203,45 @@ bool recoverFromUnbuiltScene(Session& s) {
     return s.world.sceneBuilt() || recoverFromUnbuiltScene(s);
 }
 
-// One frame of game: automation input, the world's frame. Returns false when the run should end.
+// One frame of game: automation input, the world's frame (timed for the stats). Returns false when the run should end.
 bool stepGame(Session& s, float dt) {
     if (!s.world.sceneBuilt() && !recoverFromUnbuiltScene(s)) return false;
     if (s.script) s.script->update(s.world);
+    if (s.control) {
+        s.control->update(s.world, s.options.headless);
+        if (s.control->ended() || g_stopRequested) return false;
+    }
     if (s.replay) dt = s.replay->feed(s.frame, s.world.pointer());
     if (s.recorder) s.recorder->endFrame(s.frame, dt);
+    int scene = s.world.sceneIndex();
+    auto start = SteadyClock::now();
     s.world.frame(dt);
+    if (s.stats) s.stats->addFrame(scene, s.world.clock().time(), millisecondsSince(start), -1);
     ++s.frame;
     if (s.script && s.script->finished()) return false;
     if (s.options.seconds >= 0 && s.world.clock().time() + 1e-6 >= s.options.seconds) return false;
-    if (s.replay && !s.script && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
+    if (s.replay && !s.script && !s.control && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
     return !g_stopRequested;
 }
 
+// Writes the frame statistics; false when the file cannot be written.
+bool writeStats(Session& s) {
+    if (!s.stats) return true;
+    std::ofstream out(s.options.stats);
+    out << s.stats->json().dump(2) << "\n";
+    if (out) return true;
+    log::error("cannot write the frame statistics to " + s.options.stats);
+    return false;
+}
+
 int finish(Session& s, const SceneRenderer& renderer) {
-    if (s.stats.scene() >= 0) log::message(s.stats.line(renderer.rasterStats(), renderer.textureBudget()));
+    if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer.rasterStats(), renderer.textureBudget()));
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
+    bool statsWritten = writeStats(s);
     if (s.sceneFailed) return 1;
-    return s.script && s.script->failed() ? 2 : 0;
+    return (s.script && s.script->failed()) || !statsWritten ? 2 : 0;
 }
 
 // Once game time has reached `from` (when it is not negative), waits until the wall clock has caught
@@ -191,16 +259,17 @@ int runHeadless(World& world, const AppOptions& o) {
     world.camera().setScreenSize(o.width, o.height);
     SceneRenderer renderer(target.renderer());
     renderer.setClearColor(kBackground);
-    Session s{world, o, {}, {}, {}, {}, 0, false};
+    Session s(world, o);
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
-    double limit = o.seconds >= 0 ? o.seconds : (o.script.empty() && o.replay.empty() ? 10.0 : 1e9);
+    bool driven = !o.script.empty() || o.control || !o.replay.empty();
+    double limit = o.seconds >= 0 ? o.seconds : (driven ? 1e9 : 10.0);
     std::optional<std::chrono::steady_clock::time_point> paceStart;
     while (world.clock().time() < limit - 1e-6) {
         if (!stepGame(s, dt)) break;
         KeepPace(world.clock().time(), o.realtimeFrom, paceStart);
     }
-    if (o.script.empty()) {
+    if (o.script.empty() && !o.control) {
         std::string file = o.outDir + "/last-frame.png";
         renderer.draw(world, true);
         if (savePng(renderer.sdl(), file))
@@ -292,7 +361,7 @@ int runWindowed(World& world, const AppOptions& o) {
         renderer.setClearColor(kBackground);
         renderer.setSkipUnchangedFrames(true);
         renderer.setRasterWait(kRasterWait);
-        Session s{world, o, {}, {}, {}, {}, 0, false};
+        Session s(world, o);
         if (!prepare(s, renderer)) code = 2;
         bool visible = true, paused = false, running = code == 0, firstFrame = true;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -309,10 +378,13 @@ int runWindowed(World& world, const AppOptions& o) {
                 SDL_Delay(50);  // nothing to draw; keep the loop alive for the return
                 continue;
             }
+            long framesBefore = s.frame;
             if (!stepGame(s, dt)) running = false;
+            Uint64 drawing = SDL_GetPerformanceCounter();
             bool drawn = renderer.draw(world);
             Uint64 presenting = SDL_GetPerformanceCounter();
             if (drawn) SDL_RenderPresent(sdl);
+            if (s.stats && s.frame > framesBefore) s.stats->addDrawToLastFrame(millisecondsSince(drawing));
             double ms = millisecondsSince(started);
             noteFrame(s, renderer, ms, millisecondsSince(presenting));
             // A frame that drew nothing new has no vsync to pace it, nor has a display

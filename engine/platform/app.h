@@ -1,13 +1,17 @@
 // The app loop on SDL2: a resizable, high-DPI window with vsync-paced frames
 // (or an offscreen surface when headless), mouse and touch mapped to the
-// primary pointer, the world's frame, rendering, automation scripts, event
-// streams, input recording and replay, and a clean shutdown (also on SIGTERM
-// and SIGINT) that lets every component run its destruction step.
+// primary pointer, the world's frame, rendering, automation scripts, the
+// control mode, event streams, frame statistics, input recording and replay,
+// and a clean shutdown (also on SIGTERM and SIGINT) that lets every component
+// run its destruction step.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -21,6 +25,9 @@ struct AppOptions {
     uint32_t seed = 1;          // the world's random seed (the caller seeds the world; kept in recordings)
     float seconds = -1;         // headless run length without a script (default 10 s)
     std::string script;         // automation script file
+    bool control = false;       // commands from standard input, one JSON answer a line on standard output
+    std::function<nlohmann::json()> controlState;  // what the control mode's `state` adds (an object)
+    std::string stats;          // where to write the frame statistics at the end of the run
     std::string events;         // JSON-lines event stream file
     std::string record;         // input recording file
     std::string replay;         // input recording to replay
@@ -35,9 +42,9 @@ struct AppOptions {
     std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
 };
 
-// Runs frames until the window closes, the script ends, or a signal arrives.
+// Runs frames until the window closes, the script or the control input ends, or a signal arrives.
 // Returns the process exit code: 2 when a script command failed or a script, replay,
-// recording or event file is unusable, 1 when a scene could not be built, else 0.
+// recording, event or stats file is unusable, 1 when a scene could not be built, else 0.
 int runApp(World& world, const AppOptions& options);
 
 }  // namespace eng

@@ -84,15 +84,13 @@ json dumpFields(Component& component) {
     return std::move(dumper.out);
 }
 
-json dumpNode(const Node& node) {
+json dumpNodeItself(const Node& node) {
     const Image* image = node.getComponent<Image>();
     json components = json::array();
     for (size_t i = 0; i < node.componentCount(); ++i) {
         Component* c = node.component(i);
         if (c->alive()) components.push_back({{"type", std::string(c->typeName())}, {"fields", dumpFields(*c)}});
     }
-    json children = json::array();
-    for (size_t i = 0; i < node.childCount(); ++i) children.push_back(dumpNode(*node.child(i)));
     return {{"name", node.name()},
             {"path", node.path()},
             {"active", node.activeSelf()},
@@ -100,8 +98,15 @@ json dumpNode(const Node& node) {
             {"worldPosition", toJson(node.position())},
             {"alpha", nodeAlpha(node, image)},
             {"sprite", toJson(image ? image->sprite : nullptr)},
-            {"components", std::move(components)},
-            {"children", std::move(children)}};
+            {"components", std::move(components)}};
+}
+
+json dumpNode(const Node& node) {
+    json out = dumpNodeItself(node);
+    json children = json::array();
+    for (size_t i = 0; i < node.childCount(); ++i) children.push_back(dumpNode(*node.child(i)));
+    out["children"] = std::move(children);
+    return out;
 }
 
 json dumpWorld(World& world) {

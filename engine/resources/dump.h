@@ -21,6 +21,8 @@ class World;
 class Component;
 
 nlohmann::json dumpNode(const Node& node);
+// The same without "children".
+nlohmann::json dumpNodeItself(const Node& node);
 // The scene's top-level nodes, then the persistent ones, as one array.
 nlohmann::json dumpWorld(World& world);
 nlohmann::json dumpFields(Component& component);

@@ -13,10 +13,7 @@ namespace eng {
 
 struct RasterStats;
 
-// The process's peak resident memory so far, in MB (0 where it cannot be read).
-double peakResidentMb();
-
-class FrameStats {
+class SceneRenderStats {
 public:
     // Starts counting a scene.
     void beginScene(int scene, const RasterStats& rasters);

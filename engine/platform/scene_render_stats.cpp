@@ -1,11 +1,11 @@
-// Scene stats: counting frames and reading the peak resident memory.
-#include "engine/platform/frame_stats.h"
+// Scene stats: counting frames, with the peak resident memory from process_memory.
+#include "engine/platform/scene_render_stats.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "engine/platform/process_memory.h"
 #include "engine/render/sprite_rasters.h"
 
 namespace eng {
@@ -19,19 +19,7 @@ std::string megabytes(size_t bytes) {
 
 }  // namespace
 
-double peakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-    return 0;
-}
-
-void FrameStats::beginScene(int scene, const RasterStats& rasters) {
+void SceneRenderStats::beginScene(int scene, const RasterStats& rasters) {
     scene_ = scene;
     frames_ = 0;
     longestMs_ = 0;
@@ -39,19 +27,19 @@ void FrameStats::beginScene(int scene, const RasterStats& rasters) {
     rastersAtStart_ = rasters.rastersMade;
 }
 
-void FrameStats::noteFrame(double ms, double presentMs) {
+void SceneRenderStats::noteFrame(double ms, double presentMs) {
     ++frames_;
     longestMs_ = std::max(longestMs_, ms);
     longestBeforePresentMs_ = std::max(longestBeforePresentMs_, ms - presentMs);
 }
 
-std::string FrameStats::line(const RasterStats& rasters, size_t budget) const {
+std::string SceneRenderStats::line(const RasterStats& rasters, size_t budget) const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "scene stats: scene %d: %ld frames, longest frame %.1f ms (before present %.1f ms), peak RSS %.0f MB, "
                   "texture bytes %s "
                   "(peak %s, budget %s), rasters made %llu",
-                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMb(), megabytes(rasters.textureBytes).c_str(),
+                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMegabytes(), megabytes(rasters.textureBytes).c_str(),
                   megabytes(rasters.peakTextureBytes).c_str(), megabytes(budget).c_str(),
                   static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_));
     return text;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The control mode through the game binary: the example from the README answers one JSON line per
+# command; a bad command, a tap on a missing node and a wait-for that times out each answer
+# "ok":false with a clear error and the game answers the next command; the end of input quits
+# cleanly. --stats writes one object per scene visited.
+set -euo pipefail
+game="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export XDG_DATA_HOME="$dir"  # preferences of its own: other games running now keep theirs
+fail() { echo "FAIL: $1"; exit 1; }
+field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])$2)" "$1"; }
+
+printf 'wait 14\ntap StartButton\nwait-for 10 node yellowCar\nfind yellowCar\nquit\n' \
+    | "$game" --headless --control >"$dir/answers" 2>"$dir/log" || { cat "$dir/log"; fail "the example run failed"; }
+[ "$(wc -l <"$dir/answers")" -eq 5 ] || { cat "$dir/answers"; fail "five answers"; }
+[ "$(field "$(tail -1 "$dir/answers")" "['ok']")" = True ] || fail "quit answers ok"
+found=$(sed -n 4p "$dir/answers")
+[ "$(field "$found" "['nodes'][0]['name']")" = yellowCar ] || fail "find yellowCar names the cart"
+for key in path world screen rect components; do
+    field "$found" "['nodes'][0]['$key']" "" >/dev/null || fail "a found node has $key"
+done
+
+# Failures answer ok:false and the game goes on; no quit: the end of input ends the run.
+printf 'jump 3\ntap Nowhere\nwait-for 0.5 node Nowhere\nstate\n' \
+    | "$game" --headless --control --stats "$dir/stats.json" >"$dir/answers" 2>"$dir/log" \
+    || { cat "$dir/log"; fail "a run with failing commands must still end cleanly"; }
+grep -q "shut down cleanly" "$dir/log" || fail "the end of input quits cleanly"
+expect() {  # line, expected error
+    [ "$(field "$(sed -n "$1p" "$dir/answers")" ".get('error')")" = "$2" ] \
+        || { cat "$dir/answers"; fail "answer $1 should be the error: $2"; }
+}
+expect 1 "unknown command 'jump'"
+expect 2 "no active node 'Nowhere' to tap"
+expect 3 "wait-for node Nowhere: not there after 0.5 s"
+state=$(sed -n 4p "$dir/answers")
+[ "$(field "$state" "['time']")" = 0.5 ] || fail "state after the timed-out wait-for: game time 0.5 (got $state)"
+[ "$(field "$state" "['switches']['isCanHandle']")" = True ] || fail "state carries the switches"
+
+# Stats: the logo for 0.5 s headless at 60 frames a second.
+python3 - "$dir/stats.json" <<'PY' || fail "stats"
+import json, sys
+visits = json.load(open(sys.argv[1]))
+assert [v['scene'] for v in visits] == [0], visits
+v = visits[0]
+assert v['frames'] == 30, v
+assert 0 <= v['logicMs']['p50'] <= v['logicMs']['p99'] <= v['logicMs']['max'] and v['logicMs']['max'] > 0, v
+assert v['longestFrameMs'] >= v['logicMs']['max'] and 0 < v['longestAt'] <= 0.5, v
+assert v['peakRssMb'] > 10, v
+PY
+echo "the control mode answers every command"

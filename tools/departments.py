@@ -1,0 +1,278 @@
+"""How visitbot plays each department, found by the department's panel template name.
+
+A play function gets the game and the open panel's path; it taps and drags as a child would
+and returns None once the purchase is judged right, or why it could not be done. The hub then
+drops the item into the cart and ticks its list icon; the bot checks that tick itself.
+A new department adds one function here and one line to PLAYS.
+"""
+from gamecontrol import component, sprite_name
+
+TRIES = 4
+
+
+def play_drinks(game, panel):
+    """The fridge: tap the wanted drink on the shelf; when it lies in the tray, tap it."""
+    wanted = sprite_name(game.find_one('needBuyImage'))
+    if not wanted:
+        return 'no wanted drink picture (needBuyImage)'
+    for _ in range(TRIES):
+        if not fridge_free(game):
+            # A drink chosen earlier waits in the tray: have it judged, which frees the shelf.
+            if judge_lying_drink(game):
+                return None
+            continue
+        shelf = game.find_one(component='DrinkPanelButtonTool', thisButtonName=wanted)
+        if not shelf:
+            return f'no {wanted} on the shelves'
+        game.events()  # only the drop that follows this tap counts
+        game.tap(shelf['path'])
+        if game.wait_for(4, 'event', 'sound', name='AudioAsstes/ThingsDrop') and judge_lying_drink(game):
+            return None
+    return f'{wanted} was not judged right after {TRIES} tries'
+
+
+def fridge_free(game):
+    """Whether the shelf takes a tap, once a drink on its way has dropped and been judged."""
+    return game.wait_until(lambda: game.switches()['isDrinkCanClick'], 3)
+
+
+def judge_lying_drink(game):
+    """Taps the drink in the tray; True when it was judged the right one."""
+    game.events()
+    if not game.tap('LyingDrink'):
+        return False
+    return game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright') is not None
+
+
+def play_clothes(game, panel):
+    """The dressing corner: tap a free item of the wanted kind (the first three are clothes, the
+    last two shoes); it flies onto the child and the panel reports."""
+    wanted = sprite_name(game.find_one('needBuyImage'))  # "Clothes" or "Shoes"
+    items = panel_field(game, panel, 'clothesButton')
+    if wanted not in ('Clothes', 'Shoes') or not items:
+        return f'no wanted kind ({wanted}) or no items'
+    kinds = range(0, 3) if wanted == 'Clothes' else range(3, len(items))
+    for _ in range(TRIES):
+        if not game.wait_until(lambda: game.switches()['isClothesCanClick'], 4):
+            return 'the items never took taps (isClothesCanClick stayed false)'
+        choice = first_free(game, [items[i]['node'] for i in kinds if items[i]])
+        if not choice:
+            return f'no free item of the kind {wanted}'
+        game.events()
+        game.tap(choice)
+        if game.wait_for(2, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'no {wanted} put on after {TRIES} tries'
+
+
+def play_cake(game, panel):
+    """The bakery: in each of the five rows tap a free option; after the ribbon the cake is done."""
+    for _ in range(5 + TRIES):
+        if not game.wait_until(lambda: game.switches()['isCakeCanClick'], 4):
+            return 'the options never took taps (isCakeCanClick stayed false)'
+        row = active_row(game, f'{panel}/Tray')
+        if row is None:
+            return 'no row of options in the tray'
+        choice = first_free(game, (f'{row}/{name}' for name in game.find_one(row)['childNames']))
+        if not choice:
+            return f'no free option in {row}'
+        game.tap(choice)
+        if row.endswith('Row4'):  # the ribbon: the puff, the cheer, the report, the close
+            if game.wait_until(lambda: game.find_one(panel) is None, 4):
+                return None
+        else:  # wait for the tray to bring the next row, so one option goes on per step
+            game.wait_until(lambda: active_row(game, f'{panel}/Tray') != row, 4)
+    return 'the cake was not finished'
+
+
+def play_fish(game, panel):
+    """The tank: cast the net where a wanted creature is about to be; take the big net when offered."""
+    wanted = panel_field(game, panel, 'needBuyId')
+    pixels_per_unit = game.find_one('Canvas')['rect'][3] / 10.8  # the camera shows 10.8 world units
+    for _ in range(40):
+        if game.find_one(f'{panel}/FishAD/Card/WatchButton'):
+            take_big_net(game, panel)
+            continue
+        if not game.wait_until(lambda: game.switches()['isFishCanClick'], 4):
+            if not game.find_one(panel):
+                return None  # it closed: bought (the caller checks the tick) or closed by someone else
+            continue  # the offer may have come meanwhile
+        creatures = game.find(component='FishAnimTool', fishType=wanted)
+        if not creatures:
+            return f'no creature of kind {wanted} in the tank'
+        game.events()
+        game.tap_at(*ahead_of(creatures[0], pixels_per_unit))
+        # A held catch is judged 0.7 s after the net closes; a break re-arms 2 s after it.
+        if game.wait_for(2.5, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return 'no wanted creature held in 40 casts'
+
+
+def ahead_of(creature, pixels_per_unit, seconds=0.35):
+    """Where a swimming creature will be when the net closes (0.3 to 0.4 s after the press)."""
+    swim = component(creature, 'FishAnimTool')
+    (x, y), (tx, ty) = creature['screen'], swim['targetPosition']
+    lx, ly = creature['localPosition'][:2]
+    dx, dy = tx - lx, ty - ly
+    distance = (dx * dx + dy * dy) ** 0.5 or 1
+    step = swim['speed'] * seconds * pixels_per_unit
+    return x + dx / distance * step, y + dy / distance * step
+
+
+def take_big_net(game, panel):
+    """Watches the big-net offer's video (every later catch holds), or closes the offer."""
+    game.tap(f'{panel}/FishAD/Card/WatchButton')
+    if not game.wait_until(lambda: not game.find_one(f'{panel}/FishAD/Card/WatchButton'), 8, 0.5):
+        game.tap(f'{panel}/FishAD/Card/CloseButton')
+        game.wait(0.6)
+
+
+def play_produce(game, panel):
+    """The produce stand: tap the wanted piece until three good ones are in the cart (a bad one
+    goes into the can and is chosen again); the weighing station then takes over."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    station = panel.rsplit('/', 1)[0] + '/TakeWeightPanel(Clone)'
+    for _ in range(12):
+        if game.find_one(station):
+            return play_station(game, station)
+        piece = game.find_one(wanted, component='FruitButtonTool')
+        if not piece:
+            return f'no {wanted} on the stand'
+        game.tap(piece['path'])
+        game.wait(1.4)  # the piece flies to the cart, or into the can
+    return 'the weighing station never opened'
+
+
+def play_station(game, panel):
+    """The weighing station: the scale button of the produce's bag, the ticket onto the bag, the bag
+    into the cart."""
+    bag = panel_field(game, panel, 'targetName')
+    for _ in range(TRIES):
+        # The printed ticket leaves the printer for the bag's side, so each is found by name.
+        for name, pause in ((bag, 0.5), ('Ticket', 1.2), ('Bag', 0.5)):
+            tap_in(game, panel, name)
+            game.wait(pause)
+        if game.wait_until(lambda: not game.find_one(panel), 4, 0.5):
+            return None
+    return f'the {bag} bag never went into the cart'
+
+
+def play_goods(game, panel):
+    """The daily-goods shelf: tap the wanted item; its copy flies to the wanted picture."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    for _ in range(TRIES):
+        if not game.wait_until(lambda: game.switches()['isCommodityCanClick'], 4):
+            if not game.find_one(panel):
+                return None  # closed meanwhile; the caller checks the tick
+            continue
+        game.events()
+        if not tap_in(game, panel, wanted, 'Button'):
+            return f'no {wanted} on the shelf'
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'{wanted} was not judged right after {TRIES} tries'
+
+
+def play_toys(game, panel):
+    """The claw machine: tap the wanted toy; once the claw has dropped it in the prize door, tap it
+    there."""
+    wanted = panel_field(game, panel, 'needBuyName')
+    waiting = lambda: panel_field(game, panel, 'isClickTheDownButton')  # noqa: E731 (a toy in the door)
+    for _ in range(TRIES):
+        if not waiting():
+            if not game.find_one(panel):
+                return None
+            tap_in(game, panel, wanted, 'Button')
+            game.wait_until(waiting, 12, 0.5)  # the catch and the claw's travel
+            continue
+        game.events()
+        tap_in(game, panel, 'cashedToy')
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'{wanted} was not judged right after {TRIES} tries'
+
+
+def play_sweets(game, panel):
+    """The sweets counter: a tap on the wanted bin fills the spoon, a second pours it into the box;
+    a spoonful at a time until the box is full."""
+    bin_path = f"{panel}/Counter/{panel_field(game, panel, 'needBuyName')}"
+    for _ in range(8):
+        if not game.find_one(panel):
+            return None  # closed meanwhile; the caller checks the tick
+        game.events()
+        game.tap(bin_path)
+        game.wait(1.3)
+        game.tap(bin_path)
+        if game.wait_for(3.6, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return 'the box was not filled in 8 spoonfuls'
+
+
+def play_burger(game, panel):
+    """The burger counter: tap the three fillings the burger wants, in its order."""
+    parts = panel_field(game, panel, 'needBuyFood') or []
+    for _ in range(TRIES):
+        if not game.find_one(panel):
+            return None
+        game.events()
+        for part in parts:
+            tap_in(game, panel, f'Food{part}')
+            game.wait(2.2)  # the filling lands on the burger
+        if game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright'):
+            return None
+    return f'the burger {parts} was not judged right after {TRIES} tries'
+
+
+# ---- what the plays share
+def panel_field(game, panel, field):
+    """A field of one of the panel root's components (a list of node references, say)."""
+    node = game.find_one(panel)
+    for c in node['components'] if node else []:
+        if field in c['fields']:
+            return c['fields'][field]
+    return None
+
+
+def tap_in(game, panel, name, component_type=''):
+    """Taps the first active node of that name (with that component) inside the panel; False when
+    there is none."""
+    for node in game.find(name, component_type):
+        if node['path'].startswith(panel + '/'):
+            return game.tap(node['path'])
+    return False
+
+
+def first_free(game, paths):
+    """The first of the nodes that takes taps now and needs no rewarded video (no "ADIcon")."""
+    for path in paths:
+        node = game.find_one(path, component='Button', interactable='true')
+        if node and 'ADIcon' not in node['childNames']:
+            return path
+    return None
+
+
+def active_row(game, tray):
+    """The tray's first active row."""
+    node = game.find_one(tray)
+    for name in node['childNames'] if node else []:
+        if game.find_one(f'{tray}/{name}'):
+            return f'{tray}/{name}'
+    return None
+
+
+# Panel template name -> play function.
+PLAYS = {
+    'DrinksPanel': play_drinks,
+    'ClothesPanel': play_clothes,
+    'CakePanel': play_cake,
+    'FishPanel': play_fish,
+    'VegetablesPanel': play_produce,
+    'TakeWeightPanel': play_station,
+    'CommodityPanel': play_goods,
+    'ToysPanel': play_toys,
+    'SugarPanel': play_sweets,
+    'HamburgerPanel': play_burger,
+}
+
+# Panels that are a later step of a department's game: the monkey may leave the game in one.
+PART_OF = {'TakeWeightPanel': 'VegetablesPanel'}
