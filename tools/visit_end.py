@@ -1,0 +1,105 @@
+"""How visitbot plays the end of a visit: the checkout (scan every bought item, pay from the purse,
+take the ticket, tap the egg on the card), the egg machine (the ticket into the slot, the handle),
+egg smashing (the free blue egg) and the sticker album, which it closes to go back to the title.
+
+play_end(game) returns what it saw, or raises EndFailed naming the step that did not happen.
+"""
+from gamecontrol import component
+
+PANELS = 'Canvas/panelHolder'
+CHECKOUT = f'{PANELS}/CheckstandPanel(Clone)'
+MACHINE = f'{PANELS}/RoleEggsPanel(Clone)'
+EGGS = f'{PANELS}/SmashingTheEggPanel(Clone)'
+ALBUM = f'{PANELS}/StickersPanel(Clone)'
+NOTES = ['Note10c', 'Note10b', 'Note10a', 'Note5c', 'Note5b', 'Note5a']  # biggest first, each pile from its top note
+TITLE = 1
+
+
+class EndFailed(Exception):
+    pass
+
+
+def play_end(game):
+    appear(game, CHECKOUT, 8, 'the checkout did not open once everything was bought')
+    game.events()  # from here on, what the end of the visit does
+    scan_the_goods(game)
+    pay(game)
+    take_the_ticket(game)
+    appear(game, MACHINE, 4, 'the egg machine did not open after the egg card')
+    tap_when_there(game, f'{MACHINE}/TicketMask/TicketPath/Ticket', 4, 'the ticket never reached the machine')
+    game.wait(2.2)
+    tap_when_there(game, f'{MACHINE}/HandleSeat/Handle', 4, 'the egg machine has no handle')
+    appear(game, EGGS, 14, 'egg smashing did not open after the handle')
+    game.wait(0.5)
+    tap_when_there(game, f'{EGGS}/bg/blue', 4, 'no blue egg to strike')
+    appear(game, ALBUM, 10, 'the sticker album did not open after the egg')
+    game.wait(1)
+    tap_when_there(game, f'{ALBUM}/CloseButton', 4, 'the album has no close button')
+    if not game.wait_until(lambda: game.state()['scene'] == TITLE, 6, 0.5):
+        raise EndFailed('closing the album did not go back to the title')
+    return {'paid': True, 'egg': 'blue', 'album': True}
+
+
+def appear(game, path, seconds, why):
+    if game.wait_for(seconds, 'node', path) is None:
+        raise EndFailed(why)
+
+
+def tap_when_there(game, path, seconds, why):
+    if game.wait_for(seconds, 'node', path) is None or not game.tap(path):
+        raise EndFailed(why)
+
+
+def heard(game, sound, seconds):
+    return game.wait_for(seconds, 'event', 'sound', name=f'AudioAsstes/{sound}') is not None
+
+
+def goods_in_the_cart(game):
+    """The bought goods still in the cart's copy (a scanned one leaves it for the belt)."""
+    return [n['path'] for n in game.find(component='PayMoneyScript') if n['path'].startswith(f'{CHECKOUT}/CarPlace/')]
+
+
+def scan_the_goods(game):
+    """Taps the goods in the cart one at a time; the next is taken once the till is free again."""
+    if game.wait_for(6, 'component', 'PayMoneyScript') is None:
+        raise EndFailed('the checkout shows no goods to scan')
+    for _ in range(20):
+        goods = goods_in_the_cart(game)
+        if not goods:
+            return
+        if game.wait_until(lambda: game.switches()['isCakeCanClick'], 8):
+            game.tap(goods[0])
+            game.wait(0.5)
+    raise EndFailed('the goods were not all scanned')
+
+
+def purse_open(game):
+    purse = game.find_one(f'{CHECKOUT}/MoneyBag')
+    fade = component(purse, 'FadeGroup') if purse else None
+    return fade is not None and fade['alpha'] > 0.9
+
+
+def pay(game):
+    """Hands over notes from the purse, once it is open, until the ticket comes out of the till."""
+    if not game.wait_until(lambda: purse_open(game), 15, 0.5):
+        raise EndFailed('the purse never opened after the scanning')
+    for note in NOTES:
+        game.wait_until(lambda: game.switches()['isCakeCanClick'], 6)  # the last note has landed
+        if game.tap(f'{CHECKOUT}/MoneyBag/{note}') and heard(game, 'AppearTheTicket', 2.5):
+            return
+    if not heard(game, 'AppearTheTicket', 6):
+        raise EndFailed('paying printed no ticket')
+
+
+def take_the_ticket(game):
+    """Takes the ticket from the till, taps it in the hand to make the egg card, then the egg."""
+    game.wait(1)
+    tap_when_there(game, f'{CHECKOUT}/TicketHolder/Ticket', 4, 'the printed ticket could not be taken')
+    if not heard(game, 'Paper', 2):
+        raise EndFailed('the printed ticket did not come to the hand')
+    game.wait(1.2)
+    tap_when_there(game, f'{CHECKOUT}/TicketInHand/Ticket', 4, 'the ticket in the hand takes no tap')
+    if not heard(game, 'KardShow', 2):
+        raise EndFailed('the taken ticket did not become the egg card')
+    game.wait(1.5)
+    tap_when_there(game, f'{CHECKOUT}/EggCard/Egg', 4, 'the egg card has no egg')
