@@ -33,6 +33,13 @@ namespace game::test {
 using Screen = eng::test::ScreenShape;
 inline constexpr const auto& kDepartmentScreens = eng::test::kScreenShapes;
 
+// The screens every department is captured at: a phone and a tablet (which gets the tablet variant).
+struct CaptureScreen {
+    const char* name;
+    int width, height;
+};
+inline constexpr CaptureScreen kCaptureScreens[] = {{"phone", 1920, 1080}, {"tablet", 2048, 1536}};
+
 class DepartmentTest : public CoreTest {
 protected:
     void SetUp() override {

@@ -22,11 +22,7 @@ protected:
 bool isBowRed(Rgb c) { return c.r > 200 && c.g < 120 && c.b < 120; }
 
 TEST_F(CakePanelCaptureTest, EachStepOfAFreeCakeOnPhoneAndTablet) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         ASSERT_NO_FATAL_FAILURE(videos.start());

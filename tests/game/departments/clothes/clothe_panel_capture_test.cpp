@@ -27,11 +27,7 @@ protected:
 bool isShirtYellow(Rgb c) { return c.r > 230 && c.g > 150 && c.g < 200 && c.b < 60; }
 
 TEST_F(ClothePanelCaptureTest, TheChildWearsTheChosenShirtOnPhoneAndTablet) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         ASSERT_NO_FATAL_FAILURE(videos.start());

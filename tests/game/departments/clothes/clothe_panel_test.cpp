@@ -137,7 +137,7 @@ TEST_F(ClothePanelTest, TapsDuringTheFlightAreIgnoredAndTheItemIsBoughtOnce) {
     EXPECT_EQ(reports, 1u);
 }
 
-TEST_F(ClothePanelTest, EveryItemIsABigSeparateTargetOnEveryScreen) {
+TEST_F(ClothePanelTest, EveryItemLiesOnScreenOnEveryScreen) {
     for (const Screen& s : kDepartmentScreens) {
         SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
         restart(s.width, s.height);

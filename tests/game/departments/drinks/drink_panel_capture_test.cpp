@@ -36,11 +36,7 @@ bool isFrosted(Rgb c) { return c.r > 200 && c.g > 180 && c.b > 180; }
 int redness(Rgb c) { return c.r - c.g; }
 
 TEST_F(DrinkPanelCaptureTest, TheShutFridgeFrostsTheDrinksAndTheDroppedOneLiesInTheTray) {
-    struct Case {
-        const char* name;
-        int width, height;  // the tablet gets the tablet variant
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);

@@ -45,11 +45,7 @@ protected:
 };
 
 TEST_F(FishPanelCaptureTest, TheTankTheClosingNetTheTornNetAndTheBigNetOffer) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);

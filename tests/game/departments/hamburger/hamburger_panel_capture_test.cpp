@@ -21,11 +21,7 @@ using HamburgerPanelCaptureTest = HamburgerPanelTest;
 bool isBunBrown(Rgb c) { return c.r > 200 && c.g > 150 && c.g < 200 && c.b < 140; }
 
 TEST_F(HamburgerPanelCaptureTest, TheBurgerWithTwoFillingsAndFinishedWithItsTopBun) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);

@@ -22,11 +22,7 @@ using SugarPanelCaptureTest = SugarPanelTest;
 bool isFlashRed(Rgb c) { return c.r > 200 && c.r - c.b > 60; }
 
 TEST_F(SugarPanelCaptureTest, TheJarFillsWithTheWantedSweetsAndAWrongSpoonfulFlashesRed) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);

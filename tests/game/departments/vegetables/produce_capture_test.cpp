@@ -43,11 +43,7 @@ bool isCanMetal(Rgb c) { return c.b > c.r + 25 && c.b > 150; }
 bool isTicketYellow(Rgb c) { return c.r > 230 && c.g > 150 && c.g < 210 && c.b < 60; }
 
 TEST_F(ProduceCaptureTest, TheShelfWithABadPieceAndTheCanTheScaleWithItsTicketAndTheLabelledBag) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case& c : {Case{"phone", 1920, 1080}, Case{"tablet", 2048, 1536}}) {
+    for (const CaptureScreen& c : kCaptureScreens) {
         SCOPED_TRACE(c.name);
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);
