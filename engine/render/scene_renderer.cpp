@@ -31,9 +31,23 @@ bool hidesOwnImage(const Node& node) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), lines_(renderer) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(nullptr), sprites_(nullptr), lines_(nullptr) {
+    setRenderer(renderer);
+}
+
+void SceneRenderer::setRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    sprites_.setRenderer(renderer);
+    lines_.setRenderer(renderer);
     SDL_RendererInfo info{};
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    redraw_ = true;
+}
+
+void SceneRenderer::prepare(World& world) {
+    advanceFrame(world);
+    sprites_.setScreenSize(world.camera().screenWidth(), world.camera().screenHeight());
+    record(world);
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -139,6 +153,7 @@ void SceneRenderer::drawEntry(RenderContext& context, const DrawEntry& entry) {
             context.setClip(image->maskable ? clipOf(entry.clip) : std::nullopt);
             drawImage(context, *image);
         } else if (auto* text = detail::asComponent<Text>(component)) {
+            if (!renderer_) continue;  // lines become textures at once
             context.setClip(clipOf(entry.clip));
             drawText(context, lines_, *text);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {

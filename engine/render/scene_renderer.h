@@ -41,7 +41,8 @@ public:
     // Textures and text lines not drawn for this many frames are freed.
     static constexpr uint64_t kKeepUnusedFrames = 300;
 
-    // Draws with `renderer`, which it does not own and which must outlive it.
+    // Draws with `renderer`, which it does not own and which must outlive it;
+    // null until setRenderer (a window still being opened).
     explicit SceneRenderer(SDL_Renderer* renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -54,6 +55,12 @@ public:
     // Returns false when unchanged frames are skipped and this one was: what the
     // target shows is already this frame.
     bool draw(World& world, bool sharp = false);
+    // Records the world's frame and asks the workers for its sprite rasters
+    // without drawing, so they are made while the window opens; text waits for
+    // the renderer. For world.camera()'s screen size.
+    void prepare(World& world);
+    // The renderer to draw with from now on (once, when it was made after this).
+    void setRenderer(SDL_Renderer* renderer);
     // Frames equal to the last drawn one are not drawn (windows); off unless set.
     void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
     // How long a frame waits for its rasters before stand-ins are drawn; none: no limit.

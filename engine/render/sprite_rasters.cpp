@@ -119,7 +119,7 @@ bool SpriteRasters::hasReadySize(const Sprite* sprite) const {
 // became ready); null while it is being prepared, or when it failed or is plain.
 SpriteRasters::Entry* SpriteRasters::ready(const Key& key, bool mayWait) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) return nullptr;
+    if (it == entries_.end() || !renderer_) return nullptr;
     if (it->second.job) {
         if (!it->second.job->done()) return nullptr;
         // Past this frame's uploads, a raster that another size can stand in for waits a frame.

@@ -66,6 +66,8 @@ public:
     SpriteRasters(const SpriteRasters&) = delete;
     SpriteRasters& operator=(const SpriteRasters&) = delete;
 
+    // The renderer textures are made for from now on (none: rasters are only prepared).
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     // The screen rasters are capped to and the budget is scaled by (pixels).
     void setScreenSize(int width, int height);
     // Holds the budget at `bytes` whatever the screen (tests, tools).

@@ -33,6 +33,8 @@ public:
     TextRasters(const TextRasters&) = delete;
     TextRasters& operator=(const TextRasters&) = delete;
 
+    // The renderer lines are drawn for from now on.
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     // Uses this font file from now on instead of searching (empty: search again).
     void setFontFile(std::string path);
     // `text` (UTF-8) rendered `pixelSize` tall (clamped to 1..1024) in the
