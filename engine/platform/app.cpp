@@ -30,6 +30,7 @@
 #include "engine/platform/scene_render_stats.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/capture.h"
+#include "engine/render/capture_writer.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/resources/dump.h"
@@ -71,6 +72,8 @@ struct Session {
     long frame = 0;
     bool sceneFailed = false;
     SceneRenderStats renderStats;  // a window's per-scene raster and memory numbers, logged
+    const OffscreenTarget* offscreen = nullptr;  // headless: captures read its surface in place
+    std::optional<CaptureWriter> captures;        // headless scripts: captures written in the background
 };
 
 double millisecondsSince(Uint64 start) {
@@ -106,7 +109,10 @@ CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
         auto start = SteadyClock::now();
         renderer.draw(s.world);
         if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
-        return savePng(renderer.sdl(), file);
+        if (!s.offscreen) return savePng(renderer.sdl(), file);
+        // A control client may open the file once answered; a script goes on at once.
+        if (!s.captures) return savePng(s.offscreen->surface(), file);
+        return s.captures->write(s.offscreen->surface(), file);
     };
     hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
     hooks.state = s.options.controlState;
@@ -240,8 +246,9 @@ int finish(Session& s, const SceneRenderer& renderer) {
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
     bool statsWritten = writeStats(s);
+    bool capturesWritten = !s.captures || s.captures->finish();
     if (s.sceneFailed) return 1;
-    return (s.script && s.script->failed()) || !statsWritten ? 2 : 0;
+    return (s.script && s.script->failed()) || !statsWritten || !capturesWritten ? 2 : 0;
 }
 
 // Once game time has reached `from` (when it is not negative), waits until the wall clock has caught
@@ -260,6 +267,8 @@ int runHeadless(World& world, const AppOptions& o) {
     SceneRenderer renderer(target.renderer());
     renderer.setClearColor(kBackground);
     Session s(world, o);
+    s.offscreen = &target;
+    if (!o.control) s.captures.emplace();
     if (!prepare(s, renderer)) return 2;
     const float dt = 1.0f / 60.0f;
     bool driven = !o.script.empty() || o.control || !o.replay.empty();
@@ -272,7 +281,7 @@ int runHeadless(World& world, const AppOptions& o) {
     if (o.script.empty() && !o.control) {
         std::string file = o.outDir + "/last-frame.png";
         renderer.draw(world, true);
-        if (savePng(renderer.sdl(), file))
+        if (savePng(target.surface(), file))
             log::message("headless run: " + std::to_string(s.frame) + " frames, last frame written to " + file);
     }
     return finish(s, renderer);
@@ -329,6 +338,9 @@ Uint32 windowFlagsForRenderer() {
 }
 
 int runWindowed(World& world, const AppOptions& o) {
+    // The first frame's sprites are rasterised on the workers while the window and its renderer open.
+    auto sceneRenderer = std::make_unique<SceneRenderer>(nullptr);
+    sceneRenderer->prepare(world);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlagsForRenderer();
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto open = [&o](Uint32 windowFlags) {
@@ -356,8 +368,9 @@ int runWindowed(World& world, const AppOptions& o) {
     SdlInput input;
     input.setSizes(ww, wh, dw, dh);
     int code = 0;
+    sceneRenderer->setRenderer(sdl);
     {
-        SceneRenderer renderer(sdl);
+        SceneRenderer& renderer = *sceneRenderer;
         renderer.setClearColor(kBackground);
         renderer.setSkipUnchangedFrames(true);
         renderer.setRasterWait(kRasterWait);
@@ -387,18 +400,19 @@ int runWindowed(World& world, const AppOptions& o) {
             if (s.stats && s.frame > framesBefore) s.stats->addDrawToLastFrame(millisecondsSince(drawing));
             double ms = millisecondsSince(started);
             noteFrame(s, renderer, ms, millisecondsSince(presenting));
-            // A frame that drew nothing new has no vsync to pace it, nor has a display
-            // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
-            if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
             if (firstFrame && drawn) {
                 firstFrame = false;
                 auto sinceLaunch = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - o.launchedAt);
                 log::message("first frame on screen " + std::to_string(sinceLaunch.count()) + " ms after launch");
             }
+            // A frame that drew nothing new has no vsync to pace it, nor has a display
+            // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
+            if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
         }
         code = code ? code : finish(s, renderer);
     }
+    sceneRenderer.reset();  // its textures go before the SDL renderer
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     return code;

@@ -71,6 +71,14 @@ bool writePng(const SDL_Surface* pixels, const std::string& path, std::string& w
     return true;
 }
 
+// Makes the file's folder; false, logged, when it cannot.
+bool makeFolderFor(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    return !error || fail(path, "the folder could not be made: " + error.message());
+}
+
 }  // namespace
 
 bool savePng(SDL_Renderer* renderer, const std::string& path) {
@@ -79,12 +87,7 @@ bool savePng(SDL_Renderer* renderer, const std::string& path) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
         return fail(path, std::string("no output size: ") + SDL_GetError());
-
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
-    if (error) return fail(path, "the folder could not be made: " + error.message());
-
+    if (!makeFolderFor(path)) return false;
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return fail(path, SDL_GetError());
     std::string why;
@@ -93,6 +96,15 @@ bool savePng(SDL_Renderer* renderer, const std::string& path) {
     else saved = writePng(pixels, path, why);
     SDL_FreeSurface(pixels);
     return saved || fail(path, why);
+}
+
+bool savePng(const SDL_Surface* pixels, const std::string& path) {
+    if (!pixels || pixels->w <= 0 || pixels->h <= 0) return fail(path, "no pixels");
+    if (!pixels->format || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return fail(path, "not ARGB8888 pixels");
+    if (path.empty()) return fail(path, "no file name");
+    if (!makeFolderFor(path)) return false;
+    std::string why;
+    return writePng(pixels, path, why) || fail(path, why);
 }
 
 }  // namespace eng

@@ -1,0 +1,74 @@
+// The capture queue: copy on the main thread, compress and write on our own.
+#include "engine/render/capture_writer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/render/capture.h"
+
+namespace eng {
+
+CaptureWriter::CaptureWriter() : thread_([this](std::stop_token stop) { work(stop); }) {}
+
+CaptureWriter::~CaptureWriter() {
+    finish();
+    thread_.request_stop();
+}
+
+bool CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
+    if (!pixels || !pixels->pixels || pixels->w <= 0 || pixels->h <= 0 || !pixels->format ||
+        pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return savePng(pixels, path);  // says what is wrong with them
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.size() < kMaxWaiting; });
+    Capture capture;
+    if (!spare_.empty()) {
+        capture.pixels = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    lock.unlock();
+    capture.width = pixels->w;
+    capture.height = pixels->h;
+    capture.path = path;
+    capture.pixels.resize(static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h));
+    for (int y = 0; y < pixels->h; ++y)
+        std::memcpy(capture.pixels.data() + static_cast<size_t>(y) * pixels->w,
+                    static_cast<const Uint8*>(pixels->pixels) + static_cast<size_t>(y) * pixels->pitch,
+                    static_cast<size_t>(pixels->w) * 4);
+    lock.lock();
+    waiting_.push_back(std::move(capture));
+    changed_.notify_all();
+    return true;
+}
+
+bool CaptureWriter::finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    bool ok = !failed_;
+    failed_ = false;
+    return ok;
+}
+
+void CaptureWriter::work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, stop, [this] { return !waiting_.empty(); });
+        if (waiting_.empty()) return;  // stopped with nothing left
+        Capture capture = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        writing_ = true;
+        lock.unlock();
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(capture.pixels.data(), capture.width, capture.height,
+                                                               32, capture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        bool saved = savePng(view, capture.path);
+        SDL_FreeSurface(view);
+        lock.lock();
+        writing_ = false;
+        failed_ = failed_ || !saved;
+        spare_.push_back(std::move(capture.pixels));
+        changed_.notify_all();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+// Writes captures on a thread of its own, so a scripted run goes on with its
+// frames while the last one is compressed. At most two captures wait at once
+// (each holds a copy of the frame); their pixel buffers are reused.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace eng {
+
+class CaptureWriter {
+public:
+    CaptureWriter();
+    // Writes what is still waiting, then stops.
+    ~CaptureWriter();
+    CaptureWriter(const CaptureWriter&) = delete;
+    CaptureWriter& operator=(const CaptureWriter&) = delete;
+
+    // Copies the ARGB8888 `pixels` and writes them to `path` as a PNG in the
+    // background (folders made as needed). False when there is nothing to copy.
+    bool write(const SDL_Surface* pixels, const std::string& path);
+    // Waits until every capture given is written; false when one failed since
+    // the last call (each failure is logged with its file).
+    bool finish();
+
+private:
+    struct Capture {
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        std::string path;
+    };
+    static constexpr size_t kMaxWaiting = 2;
+
+    void work(std::stop_token stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::vector<Capture> waiting_;  // oldest first
+    std::vector<std::vector<uint32_t>> spare_;  // buffers to reuse
+    bool writing_ = false;
+    bool failed_ = false;
+    std::jthread thread_;  // last: stopped and joined first
+};
+
+}  // namespace eng
