@@ -39,7 +39,7 @@ class RenderContext;
 class SceneRenderer {
 public:
     // Textures and text lines not drawn for this many frames are freed.
-    static constexpr uint64_t kKeepUnusedFrames = 300;
+    static constexpr uint64_t kKeepUnusedFrames = 120;
 
     // Draws with `renderer`, which it does not own and which must outlive it;
     // null until setRenderer (a window still being opened).

@@ -53,7 +53,7 @@ class SpriteRasters {
 public:
     using Clock = std::chrono::steady_clock;
     // The budget at 1920 x 1080, scaled with the screen's area (docs/ARCHITECTURE.md, "Measured").
-    static constexpr size_t kBudgetAt1080p = 64u << 20;
+    static constexpr size_t kBudgetAt1080p = 40u << 20;
     static constexpr size_t kMinBudget = 16u << 20;
     // New texture bytes a frame that may use stand-ins makes at most (one
     // 1920 x 1080 screen); what is ready beyond it waits a frame where another
