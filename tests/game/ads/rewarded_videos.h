@@ -47,6 +47,7 @@ public:
 
     // A video is ready to show; once shown it is watched to the end or closed halfway.
     void videoReady(AdOutcome shown) {
+        MainThreadExecutor::instance().ensurePump();  // the network's time runs in the current world
         Network().settings().outcome = AdOutcome::Watched;
         for (int attempt = 0; attempt < 3 && !Ads().IsRewardVideoLoaded(); ++attempt) {
             size_t before = rewardedEvents().size();
@@ -58,6 +59,7 @@ public:
     }
     // No video is ready, and none is on its way: a fresh load fails.
     void noVideoReady() {
+        MainThreadExecutor::instance().ensurePump();  // the network's time runs in the current world
         Network().settings().outcome = AdOutcome::LoadFails;
         for (int attempt = 0; attempt < 3; ++attempt) {
             size_t before = rewardedEvents().size();
