@@ -69,13 +69,10 @@ void RenderContext::drawSpritePart(const SpritePtr& sprite, const Affine& worldM
     Vec2 native = sprite->nativeSize();
     float rasterHeight = native.x > 0 && native.y > 0 ? std::max(pixels.y, pixels.x * native.y / native.x)
                                                      : std::max(pixels.x, pixels.y);
-    // The raster is given after the whole frame is recorded, so all of a frame's
-    // rasters are asked for together.
+    // The raster is asked for and given after the whole frame is recorded, so all
+    // of a frame's rasters are asked for together.
     int bucket = sprites_.bucketFor(*sprite, rasterHeight);
-    if (record(nullptr, worldMatrix, rect, uv, tint)) {
-        sprites_.request(sprite, bucket, frame_);
-        record_.sprites.push_back({sprite, bucket, record_.ops.size() - 1});
-    }
+    if (record(nullptr, worldMatrix, rect, uv, tint)) record_.sprites.push_back({sprite, bucket, record_.ops.size() - 1});
 }
 
 void RenderContext::drawTexture(SDL_Texture* texture, const Affine& worldMatrix, Region rect, Region uv, Color tint) {

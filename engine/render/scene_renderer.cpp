@@ -44,10 +44,15 @@ void SceneRenderer::setRenderer(SDL_Renderer* renderer) {
     redraw_ = true;
 }
 
+// Only quick small rasters are made now: the first frame shows them at once and
+// the right sizes follow a few frames later.
 void SceneRenderer::prepare(World& world) {
     advanceFrame(world);
     sprites_.setScreenSize(world.camera().screenWidth(), world.camera().screenHeight());
-    record(world);
+    record(world, false);
+    for (const SpriteUse& use : record_.sprites)
+        sprites_.request(use.sprite, sprites_.standInBucket(*use.sprite, use.bucket), frame_, true);
+    prepared_ = true;
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -58,9 +63,10 @@ bool SceneRenderer::draw(World& world, bool sharp) {
     advanceFrame(world);
     const Camera& camera = world.camera();
     sprites_.setScreenSize(camera.screenWidth(), camera.screenHeight());
-    record(world);
+    record(world, true);
     std::optional<SpriteRasters::Clock::time_point> deadline;
-    if (rasterWait_ && !sharp) deadline = started + *rasterWait_;
+    if (rasterWait_ && !sharp) deadline = started + (prepared_ ? std::chrono::milliseconds(0) : *rasterWait_);
+    prepared_ = false;
     sprites_.waitForRequested(frame_, deadline);
     giveRasters(deadline.has_value());
     sprites_.endFrame(frame_, kKeepUnusedFrames);
@@ -80,12 +86,14 @@ void SceneRenderer::advanceFrame(const World& world) {
     lastWorldFrame_ = worldFrame;
 }
 
-void SceneRenderer::record(World& world) {
+void SceneRenderer::record(World& world, bool request) {
     record_.clear();
     drawList_.build(world);
     maskClipRects(drawList_, world.camera(), clips_);
     RenderContext context(renderer_, world.camera(), sprites_, frame_, record_);
     for (const DrawEntry& entry : drawList_.entries()) drawEntry(context, entry);
+    if (request)
+        for (const SpriteUse& use : record_.sprites) sprites_.request(use.sprite, use.bucket, frame_);
 }
 
 // Each recorded sprite gets its raster: a texture, or a plain colour as a filled polygon.

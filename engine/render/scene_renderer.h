@@ -55,9 +55,10 @@ public:
     // Returns false when unchanged frames are skipped and this one was: what the
     // target shows is already this frame.
     bool draw(World& world, bool sharp = false);
-    // Records the world's frame and asks the workers for its sprite rasters
-    // without drawing, so they are made while the window opens; text waits for
-    // the renderer. For world.camera()'s screen size.
+    // Records the world's frame and asks the workers for small stand-ins of its
+    // sprites without drawing, so they are made while the window opens and the
+    // next frame shows them at once (then the right sizes); text waits for the
+    // renderer. For world.camera()'s screen size.
     void prepare(World& world);
     // The renderer to draw with from now on (once, when it was made after this).
     void setRenderer(SDL_Renderer* renderer);
@@ -91,7 +92,8 @@ public:
 private:
     void clear();
     void advanceFrame(const World& world);
-    void record(World& world);
+    // Lists the frame's ops; `request`: asks for every raster they need.
+    void record(World& world, bool request);
     void giveRasters(bool standIns);
     void send(int width, int height);
     void drawEntry(RenderContext& context, const DrawEntry& entry);
@@ -109,6 +111,7 @@ private:
     bool software_ = false;  // SDL's software renderer, with its limits (software_tiles.h)
     bool skipUnchanged_ = false;
     bool redraw_ = true;
+    bool prepared_ = false;  // the next frame was prepared: it shows what is ready without waiting
     std::optional<std::chrono::milliseconds> rasterWait_;
     uint64_t frame_ = 0;  // counts the world's frames (at least one a draw): the age of rasters
     long lastWorldFrame_ = -1;

@@ -70,6 +70,10 @@ int SpriteRasters::bucketFor(const Sprite& sprite, float pixelHeight) const {
     return rasterBucket(pixelHeight, std::max(static_cast<int>(limit), 1));
 }
 
+int SpriteRasters::standInBucket(const Sprite& sprite, int bucket) const {
+    return bucketFor(sprite, static_cast<float>(bucket) * kStandInScale);
+}
+
 bool SpriteRasters::usable(const SpritePtr& sprite) {
     if (!sprite || failed_.contains(sprite.get())) return false;
     if (hasSize(*sprite)) return true;
@@ -104,7 +108,7 @@ void SpriteRasters::waitForRequested(uint64_t frame, std::optional<Clock::time_p
     for (const Key& key : late) {
         if (hasReadySize(key.sprite)) continue;
         const SpritePtr sprite = entries_.at(key).sprite;
-        int small = bucketFor(*sprite, static_cast<float>(key.bucket) * kStandInScale);
+        int small = standInBucket(*sprite, key.bucket);
         if (small < key.bucket) request(sprite, small, frame, true);
     }
 }
@@ -213,7 +217,7 @@ SpriteRaster SpriteRasters::standInFor(const SpritePtr& sprite, int bucket, uint
         }
     }
     if (!best) {
-        int small = bucketFor(*sprite, static_cast<float>(bucket) * kStandInScale);
+        int small = standInBucket(*sprite, bucket);
         if (small >= bucket) return {};
         request(sprite, small, frame);
         auto it = entries_.find(Key{sprite.get(), small});

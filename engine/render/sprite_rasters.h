@@ -84,6 +84,8 @@ public:
 
     // The raster height a sprite covering `pixelHeight` screen pixels of raster height is made at.
     int bucketFor(const Sprite& sprite, float pixelHeight) const;
+    // The smaller bucket a quick stand-in for (sprite, bucket) is made at.
+    int standInBucket(const Sprite& sprite, int bucket) const;
     // Asks the workers for the (sprite, bucket) raster, marked wanted in `frame`;
     // returns at once. An urgent one is made before the others.
     void request(const SpritePtr& sprite, int bucket, uint64_t frame, bool urgent = false);

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/render/draw_ops.h"
+#include "engine/render/scene_renderer.h"
 #include "tests/engine/render/render_scene.h"
 
 namespace eng::test {
@@ -93,6 +94,28 @@ TEST_F(FrameOpsTest, AFrameMakesTexturesUpToItsUploadBytesWhileOthersStandIn) {
     EXPECT_EQ(renderer.rasterStats().rastersMade, 5u);
     EXPECT_EQ(renderer.rasterStats().standIns, 5u);
     EXPECT_TRUE(pixelAt({-600 - 75, -75}).near({255, 255, 0}, 2)) << pixelAt({-600 - 75, -75});
+}
+
+TEST_F(FrameOpsTest, APreparedFrameWaitsForItsRendererThenShowsASmallRasterThenTheRightSize) {
+    picture("Big", nullptr, {}, {800, 800}, "Quadrants");
+    SceneRenderer opening(nullptr);  // the window is still being made
+    opening.setRasterThreads(0);      // rasters are made only when a frame must have them
+    opening.prepare(world);
+    EXPECT_FALSE(opening.draw(world)) << "nothing to draw on yet";
+    opening.setRenderer(target.renderer());
+    opening.setRasterWait(std::chrono::milliseconds(0));
+    ASSERT_TRUE(opening.draw(world));
+    EXPECT_EQ(opening.rasterStats().rastersMade, 1u);
+    EXPECT_EQ(opening.rasterStats().standIns, 1u);
+    size_t smallBytes = opening.rasterStats().textureBytes;
+    EXPECT_LE(smallBytes, size_t{48} * 48 * 4) << "a quarter of the 160 px it is drawn at";
+    EXPECT_TRUE(pixelAt({-200, -200}).near({255, 255, 0}, 2)) << pixelAt({-200, -200});
+    EXPECT_TRUE(pixelAt({200, -200}).near({255, 0, 0}, 2)) << pixelAt({200, -200});
+    world.frame(1.0f / 60);
+    ASSERT_TRUE(opening.draw(world, true));
+    EXPECT_EQ(opening.rasterStats().rastersMade, 2u) << "then the right size";
+    EXPECT_EQ(opening.rasterStats().standIns, 1u);
+    EXPECT_GT(opening.rasterStats().textureBytes, smallBytes + size_t{150} * 150 * 4);
 }
 
 TEST_F(FrameOpsTest, WithWorkersEveryFrameShowsTheSpriteWhateverIsReady) {
