@@ -7,6 +7,7 @@
 #include "game/ads/rewarded_offer.h"
 #include "game/ads/test_my_ad.h"
 #include "game/core/audio_controler.h"
+#include "game/core/background_music.h"
 #include "game/hub/game_controler.h"
 #include "game/hub/game_manager.h"
 #include "game/core/model.h"
@@ -84,6 +85,7 @@ void registerGameComponents() {
     registry.add<Model>();
     registry.add<SaveControler>();
     registry.add<AudioControler>();
+    registry.add<BackgroundMusic>();
     registry.add<GameControler>();
     registry.add<SwitchRecorder>();
     registry.add<GameManager>();

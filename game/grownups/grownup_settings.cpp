@@ -19,6 +19,9 @@ int percent(int value) { return std::clamp(value, 0, kFullVolume); }
 int EffectsVolume() { return percent(store().getInt(kEffectsVolumeKey, kFullVolume)); }
 void SetEffectsVolume(int value) { store().setInt(kEffectsVolumeKey, percent(value)); }
 
+int MusicVolume() { return percent(store().getInt(kMusicVolumeKey, 0)); }
+void SetMusicVolume(int value) { store().setInt(kMusicVolumeKey, percent(value)); }
+
 bool OffersOn() { return store().getInt(kOffersKey, 1) != 0; }
 void SetOffersOn(bool on) { store().setInt(kOffersKey, on ? 1 : 0); }
 

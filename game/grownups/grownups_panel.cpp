@@ -29,6 +29,9 @@ void GrownUpsPanel::fields(eng::Fields& f) {
     f.required("effectsDown", effectsDown);
     f.required("effectsUp", effectsUp);
     f.required("effectsText", effectsText);
+    f.required("musicDown", musicDown);
+    f.required("musicUp", musicUp);
+    f.required("musicText", musicText);
     f.required("offersButton", offersButton);
     f.required("offersText", offersText);
     f.required("homeButton", homeButton);
@@ -50,6 +53,8 @@ void GrownUpsPanel::onCreate() {
     }
     Wire(effectsDown, &GrownUpsPanel::EffectsDown);
     Wire(effectsUp, &GrownUpsPanel::EffectsUp);
+    Wire(musicDown, &GrownUpsPanel::MusicDown);
+    Wire(musicUp, &GrownUpsPanel::MusicUp);
     Wire(offersButton, &GrownUpsPanel::ToggleOffers);
     Wire(homeButton, &GrownUpsPanel::ToggleHome);
     Wire(resetButton, &GrownUpsPanel::AskReset);
@@ -98,15 +103,15 @@ void GrownUpsPanel::Answer(int index) {
     Refresh();
 }
 
-void GrownUpsPanel::EffectsDown() {
-    grownups::SetEffectsVolume(grownups::EffectsVolume() - grownups::kVolumeStep);
+void GrownUpsPanel::StepVolume(int (*volume)(), void (*setVolume)(int), int steps) {
+    setVolume(volume() + steps * grownups::kVolumeStep);
     Refresh();
 }
 
-void GrownUpsPanel::EffectsUp() {
-    grownups::SetEffectsVolume(grownups::EffectsVolume() + grownups::kVolumeStep);
-    Refresh();
-}
+void GrownUpsPanel::EffectsDown() { StepVolume(grownups::EffectsVolume, grownups::SetEffectsVolume, -1); }
+void GrownUpsPanel::EffectsUp() { StepVolume(grownups::EffectsVolume, grownups::SetEffectsVolume, 1); }
+void GrownUpsPanel::MusicDown() { StepVolume(grownups::MusicVolume, grownups::SetMusicVolume, -1); }
+void GrownUpsPanel::MusicUp() { StepVolume(grownups::MusicVolume, grownups::SetMusicVolume, 1); }
 
 void GrownUpsPanel::ToggleOffers() {
     grownups::SetOffersOn(!grownups::OffersOn());
@@ -134,6 +139,8 @@ void GrownUpsPanel::KeepAlbum() {
 
 void GrownUpsPanel::Refresh() {
     if (eng::Text* t = effectsText.get()) t->text = "Sound effects " + std::to_string(grownups::EffectsVolume()) + " %";
+    int music = grownups::MusicVolume();
+    if (eng::Text* t = musicText.get()) t->text = music > 0 ? "Music " + std::to_string(music) + " %" : "Music off";
     if (eng::Text* t = offersText.get()) t->text = "Video offers " + onOff(grownups::OffersOn());
     if (eng::Text* t = homeText.get()) t->text = "Home needs two taps " + onOff(grownups::HomeNeedsSecondTap());
 }

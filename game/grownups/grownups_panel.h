@@ -1,7 +1,8 @@
 // The grown-ups' panel, opened by GrownUpsCorner: first a sum with big numbers and three answers
-// (a wrong answer closes the panel), then the settings: sound effects volume, rewarded-video offers
-// on or off, a second tap for the home button, and emptying the sticker album (with a confirmation
-// of its own). Every change goes to the preferences store at once (grownup_settings.h).
+// (a wrong answer closes the panel), then the settings: sound effects volume, music volume,
+// rewarded-video offers on or off, a second tap for the home button, and emptying the sticker
+// album (with a confirmation of its own). Every change goes to the preferences store at once
+// (grownup_settings.h).
 #pragma once
 
 #include <array>
@@ -30,8 +31,8 @@ public:
     std::array<eng::Handle<eng::Text>, kAnswers> answerTexts;
     // The settings.
     eng::Handle<eng::Node> settings;
-    eng::Handle<eng::Button> effectsDown, effectsUp, offersButton, homeButton, resetButton;
-    eng::Handle<eng::Text> effectsText, offersText, homeText;
+    eng::Handle<eng::Button> effectsDown, effectsUp, musicDown, musicUp, offersButton, homeButton, resetButton;
+    eng::Handle<eng::Text> effectsText, musicText, offersText, homeText;
     eng::Handle<eng::Node> confirm;  // "empty the album?" with its yes and no
     eng::Handle<eng::Button> confirmYes, confirmNo;
     eng::Handle<eng::Button> closeButton;
@@ -50,6 +51,10 @@ private:
     void Wire(const eng::Handle<eng::Button>& button, void (GrownUpsPanel::*action)());
     void EffectsDown();
     void EffectsUp();
+    void MusicDown();
+    void MusicUp();
+    // One volume step (up when `steps` is 1, down when -1) of a volume setting.
+    void StepVolume(int (*volume)(), void (*setVolume)(int), int steps);
     void ToggleOffers();
     void ToggleHome();
     void AskReset();

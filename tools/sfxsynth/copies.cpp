@@ -24,15 +24,15 @@ Copy jittered(Copy copy, const Jitter& jitter, SeededRandom& random) {
 
 std::vector<Copy> copiesOf(const Voice& voice, SeededRandom& random) {
     double every = voice.every.value_or(voice.duration);
-    size_t count = voice.notes.empty() ? size_t(voice.repeat) : voice.notes.size();
     std::vector<Copy> copies;
-    copies.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Copy copy{voice.start + double(i) * every, voice.frequency, 1};
-        if (!voice.notes.empty()) copy.frequency = {voice.notes[i], voice.notes[i]};
-        copy.frequency = shifted(copy.frequency, voice.climb * double(i));
+    auto add = [&](size_t step, Ramp frequency) {
+        Copy copy{voice.start + double(step) * every, shifted(frequency, voice.climb * double(step)), 1};
         copies.push_back(jittered(copy, voice.jitter, random));
-    }
+    };
+    if (voice.notes.empty())
+        for (size_t i = 0; i < size_t(voice.repeat); ++i) add(i, voice.frequency);
+    for (size_t i = 0; i < voice.notes.size(); ++i)
+        for (double note : voice.notes[i]) add(i, {note, note});
     return copies;
 }
 

@@ -1,6 +1,7 @@
-// The copies a voice line plays: one per note, or `repeat` of the same
-// pitch, spaced `every` seconds apart, each `climb` semitones above the last,
-// and spread by the voice's jitter.
+// The copies a voice line plays: one per note of each step (a chord's notes
+// start together, a rest plays nothing), or `repeat` of the same pitch; steps
+// are `every` seconds apart, each `climb` semitones above the last, and
+// spread by the voice's jitter.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,7 @@ struct Copy {
     double gain = 1;
 };
 
-// The voice's copies in order; jitter draws come from `random`.
+// The voice's copies in order, step by step; jitter draws come from `random`.
 std::vector<Copy> copiesOf(const Voice& voice, SeededRandom& random);
 
 }  // namespace eng::sfx

@@ -56,7 +56,9 @@ struct Voice {
     double start = 0;
     double duration = 0;  // of one copy
     Ramp frequency{440, 440};
-    std::vector<double> notes;      // one copy per note when not empty
+    // Steps `every` apart when not empty, each the pitches it sounds together: one for a note,
+    // several for a chord, none for a rest.
+    std::vector<std::vector<double>> notes;
     int repeat = 1;                 // copies when there are no notes
     std::optional<double> every;    // spacing of copies; defaults to the duration
     double climb = 0;               // semitones each copy is above the one before

@@ -69,17 +69,31 @@ double pitch(const std::string& word, std::string_view key) {
                     std::string(key) + "')"};
 }
 
-std::vector<double> pitchList(const std::string& word, std::string_view key) {
-    std::vector<double> notes;
+namespace {
+
+// The parts of `word` between the separators; an empty part is refused.
+std::vector<std::string> parts(const std::string& word, char separator, const std::string& whole) {
+    std::vector<std::string> out;
     size_t begin = 0;
     while (begin <= word.size()) {
-        size_t comma = std::min(word.find(',', begin), word.size());
-        std::string item = word.substr(begin, comma - begin);
-        if (item.empty()) throw LineError{"'" + word + "' has an empty note (write notes as C5,E5,G5)"};
-        notes.push_back(pitch(item, key));
-        begin = comma + 1;
+        size_t end = std::min(word.find(separator, begin), word.size());
+        out.push_back(word.substr(begin, end - begin));
+        if (out.back().empty()) throw LineError{"'" + whole + "' has an empty note (write notes as C5,-,E5+G5)"};
+        begin = end + 1;
     }
-    return notes;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::vector<double>> pitchSteps(const std::string& word, std::string_view key) {
+    std::vector<std::vector<double>> steps;
+    for (const std::string& step : parts(word, ',', word)) {
+        std::vector<double>& pitches = steps.emplace_back();
+        if (step == "-") continue;
+        for (const std::string& note : parts(step, '+', word)) pitches.push_back(pitch(note, key));
+    }
+    return steps;
 }
 
 Ramp ramp(const std::string& word, std::string_view key, ValueReader read) {

@@ -26,8 +26,9 @@ double strictFraction(const std::string& word, std::string_view key);  // betwee
 unsigned long wholeNumber(const std::string& word, std::string_view key, unsigned long max);
 // A note name ("C5") or a frequency in Hz.
 double pitch(const std::string& word, std::string_view key);
-// "C5,E5,G5": one frequency per note.
-std::vector<double> pitchList(const std::string& word, std::string_view key);
+// "C5,-,E5+G5": steps separated by commas; a step is a note, a chord (notes joined by '+')
+// or '-' (a rest: no pitch).
+std::vector<std::vector<double>> pitchSteps(const std::string& word, std::string_view key);
 
 using ValueReader = double (*)(const std::string& word, std::string_view key);
 // "A" (a steady value) or "A->B" (a glide), each end read by `read`.

@@ -51,7 +51,7 @@ void applyKey(Voice& voice, const std::string& key, const Words& v) {
     if (key == "at") voice.start = nonNegative(v[0], key);
     else if (key == "for") voice.duration = positive(v[0], key);
     else if (key == "freq") voice.frequency = ramp(v[0], key, pitch);
-    else if (key == "notes") voice.notes = pitchList(v[0], key);
+    else if (key == "notes") voice.notes = pitchSteps(v[0], key);
     else if (key == "repeat") voice.repeat = std::max(1, int(wholeNumber(v[0], key, 1000)));
     else if (key == "every") voice.every = positive(v[0], key);
     else if (key == "climb") voice.climb = number(v[0], key);
@@ -108,7 +108,8 @@ Voice parseVoice(Waveform waveform, const Words& words, int line) {
 
 double highestFrequency(const Voice& voice) {
     double highest = std::max(voice.frequency.from, voice.frequency.to);
-    for (double note : voice.notes) highest = std::max(highest, note);
+    for (const std::vector<double>& step : voice.notes)
+        for (double note : step) highest = std::max(highest, note);
     int copies = voice.notes.empty() ? voice.repeat : int(voice.notes.size());
     double climb = std::max(0.0, voice.climb * (copies - 1));
     double wobble = voice.vibrato.rate > 0 ? std::max(voice.vibrato.depth.from, voice.vibrato.depth.to) : 0;

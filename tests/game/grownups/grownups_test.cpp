@@ -1,11 +1,13 @@
 // The grown-ups' corner: the hold-and-sum gate (random taps never pass it), the settings and their
 // defaults, settings kept across a restart, offers off (no offer opens, no video is asked for),
-// the home button's second tap, the album reset with its confirmation, the effects volume.
+// the home button's second tap, the album reset with its confirmation, the effects volume, the
+// music row heard at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/input/pointer.h"
 #include "engine/scene/world.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/rewarded_offer.h"
 #include "game/core/audio_controler.h"
+#include "game/core/background_music.h"
 #include "game/core/save_controler.h"
 #include "game/grownups/grownup_settings.h"
 #include "game/grownups/grownups_corner.h"
@@ -63,6 +66,9 @@ protected:
     }
     std::string label(const std::string& button) {
         return driver->node("Canvas/GrownUpsPanel(Clone)/Card/Settings/" + button + "/Label")->getComponent<eng::Text>()->text;
+    }
+    std::string text(const std::string& node) {
+        return driver->node("Canvas/GrownUpsPanel(Clone)/Card/Settings/" + node)->getComponent<eng::Text>()->text;
     }
     void tapSetting(const std::string& path) {
         ASSERT_TRUE(driver->tap("Canvas/GrownUpsPanel(Clone)/Card/Settings/" + path)) << path;
@@ -136,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GrownUpsRandomTapsTest, ::testing::Values(3u, 17
 
 TEST_F(GrownUpsTest, DefaultsAreTheGameAsItAlwaysWas) {
     EXPECT_EQ(grownups::EffectsVolume(), 100);
+    EXPECT_EQ(grownups::MusicVolume(), 0);
     EXPECT_TRUE(grownups::OffersOn());
     EXPECT_FALSE(grownups::HomeNeedsSecondTap());
 }
@@ -144,17 +151,24 @@ TEST_F(GrownUpsTest, SettingsChangedInTheCornerSurviveARestart) {
     ASSERT_NO_FATAL_FAILURE(openSettings());
     tapSetting("EffectsDown");
     tapSetting("EffectsDown");
+    tapSetting("MusicUp");
+    tapSetting("MusicUp");
     tapSetting("OffersButton");
     tapSetting("HomeButton");
     EXPECT_EQ(label("OffersButton"), "Video offers off");
-    EXPECT_EQ(driver->node("Canvas/GrownUpsPanel(Clone)/Card/Settings/EffectsText")->getComponent<eng::Text>()->text,
-              "Sound effects 50 %");
+    EXPECT_EQ(text("EffectsText"), "Sound effects 50 %");
+    EXPECT_EQ(text("MusicText"), "Music 50 %");
     driver.reset();
     eng::Prefs::shared().close();  // the app ends
     eng::Prefs::shared().open(prefsPath());
     EXPECT_EQ(grownups::EffectsVolume(), 50);
+    EXPECT_EQ(grownups::MusicVolume(), 50);
     EXPECT_FALSE(grownups::OffersOn());
     EXPECT_TRUE(grownups::HomeNeedsSecondTap());
+    // Under the keys the README names, so they are in the store, not only in memory.
+    const std::pair<const char*, int> stored[] = {
+        {"grownupsEffectsVolume", 50}, {"grownupsMusicVolume", 50}, {"grownupsOffers", 0}, {"grownupsHomeSecondTap", 1}};
+    for (auto [key, value] : stored) EXPECT_EQ(eng::Prefs::shared().getInt(key, -1), value) << key;
 }
 
 TEST_F(GrownUpsTest, TheAlbumEmptiesOnlyAfterItsOwnConfirmation) {
@@ -184,6 +198,38 @@ TEST_F(GrownUpsTest, TheEffectsVolumeScalesEveryEffect) {
         ASSERT_EQ(sounds.size() - before, static_cast<size_t>(c.heard)) << c.percent;
         if (c.heard) EXPECT_NEAR(sounds.back().value("volume", -1.0f), c.volume, 1e-4) << c.percent;
     }
+}
+
+// The music row steps a quarter at a time between off and full, and the title's tune follows it
+// while the corner is still open.
+TEST_F(GrownUpsTest, TheMusicRowIsHeardAtOnceOnTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    auto tuneVolume = [this]() -> float {
+        for (const eng::RecordedSource& s : heard().playingSources())
+            if (s.clip == "Audio/Music") return s.volume;
+        return 0;
+    };
+    EXPECT_EQ(text("MusicText"), "Music off");
+    EXPECT_EQ(tuneVolume(), 0) << "no music by default";
+    struct Tap {
+        const char* button;
+        const char* label;
+        int percent;
+    };
+    const Tap taps[] = {
+        {"MusicDown", "Music off", 0},    {"MusicUp", "Music 25 %", 25},   {"MusicUp", "Music 50 %", 50},
+        {"MusicUp", "Music 75 %", 75},    {"MusicUp", "Music 100 %", 100}, {"MusicUp", "Music 100 %", 100},
+        {"MusicDown", "Music 75 %", 75},  {"MusicDown", "Music 50 %", 50}, {"MusicDown", "Music 25 %", 25},
+        {"MusicDown", "Music off", 0},
+    };
+    for (const Tap& t : taps) {
+        tapSetting(t.button);
+        SCOPED_TRACE(std::string(t.button) + " to " + t.label);
+        EXPECT_EQ(text("MusicText"), t.label);
+        EXPECT_EQ(grownups::MusicVolume(), t.percent);
+        EXPECT_FLOAT_EQ(tuneVolume(), BackgroundMusic::Instance()->fullVolume * static_cast<float>(t.percent) / 100);
+    }
+    EXPECT_EQ(grownups::EffectsVolume(), 100) << "the effects keep their own volume";
 }
 
 class OffersOffTest : public ShopFloorTest {

@@ -45,7 +45,7 @@ const ClipCase kClips[] = {
     {"AudioAsstes/RockRf", 0.2, 1.2},              {"Audio/Footsteps", 1.8, 2.2},
     {"Audio/Logo0", 0.2, 1.2},                     {"Audio/Logo1", 0.2, 1.2},
     {"Audio/Logo2", 0.2, 1.2},                     {"Audio/Logo3", 0.3, 1.6},
-    {"Audio/Logo4", 0.2, 1.2},
+    {"Audio/Logo4", 0.2, 1.2},                     {"Audio/Music", 15, 30},
 };
 
 // The recipe file, parsed once for every case.

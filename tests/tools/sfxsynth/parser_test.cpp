@@ -55,7 +55,8 @@ noise repeat 3 for 0.05
 
     const Voice& notes = clip.voices[1];
     ASSERT_EQ(notes.notes.size(), 3u);
-    EXPECT_NEAR(notes.notes[2], 783.99, 0.01);
+    EXPECT_EQ(notes.notes[2].size(), 1u);
+    EXPECT_NEAR(notes.notes[2][0], 783.99, 0.01);
     EXPECT_DOUBLE_EQ(notes.every.value_or(0), 0.1);
     EXPECT_DOUBLE_EQ(notes.climb, -1);
     EXPECT_DOUBLE_EQ(notes.jitter.semitones, 2);
@@ -64,6 +65,29 @@ noise repeat 3 for 0.05
 
     EXPECT_EQ(clip.voices[2].repeat, 3);
     EXPECT_FALSE(clip.voices[2].every.has_value());
+}
+
+TEST(SfxParser, NoteStepsHoldNotesChordsAndRests) {
+    struct Case {
+        const char* notes;
+        std::vector<std::vector<double>> steps;
+    };
+    const Case cases[] = {
+        {"A4", {{440}}},
+        {"A4,-,A5", {{440}, {}, {880}}},
+        {"A3+A4,220+A5", {{220, 440}, {220, 880}}},
+        {"-,-,A4", {{}, {}, {440}}},
+    };
+    for (const Case& c : cases) {
+        Recipe recipe = parseRecipe(std::string("[A/B]\nsine for 0.1 notes ") + c.notes + "\n", "r.sfx");
+        ASSERT_EQ(recipe.errors, std::vector<std::string>{}) << c.notes;
+        const auto& steps = recipe.clips.at(0).voices.at(0).notes;
+        ASSERT_EQ(steps.size(), c.steps.size()) << c.notes;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            ASSERT_EQ(steps[i].size(), c.steps[i].size()) << c.notes << " step " << i;
+            for (size_t j = 0; j < steps[i].size(); ++j) EXPECT_NEAR(steps[i][j], c.steps[i][j], 0.01) << c.notes;
+        }
+    }
 }
 
 TEST(SfxParser, DefaultsSuitAShortOneShot) {
@@ -112,6 +136,10 @@ TEST(SfxParser, FaultyLineNamesFileAndLineAndKeepsTheOtherClips) {
         {"sine for 0.2 freq Q5", "'Q5' is neither a note"},
         {"sine for 0.2 freq 440->", "needs a value on both sides of '->'"},
         {"sine for 0.2 notes C5,,E5", "has an empty note"},
+        {"sine for 0.2 notes C5+,E5", "has an empty note"},
+        {"sine for 0.2 notes C5,-+E5", "'-' is not a number (for 'notes')"},
+        {"sine for 0.2 notes C5,E5+Q5", "'Q5' is neither a note"},
+        {"sine for 0.2 notes C5,-,C5+B9", "is too high for rate 22050"},
         {"sine for 0.2 freq 440 notes C5", "'freq' or 'notes', not both"},
         {"sine for 0.2 notes C5 repeat 2", "'notes' or 'repeat', not both"},
         {"sine for 0.2 freq 440 duty 0.3", "'duty' is for square voices only"},

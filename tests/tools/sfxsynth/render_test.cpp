@@ -60,6 +60,7 @@ TEST(SfxRender, LengthIsTheEndOfTheLastVoiceOrTheGivenLength) {
         {"sine for 0.2 freq 440\nsine at 0.3 for 0.1 freq 440\n", 8820},
         {"rate 44100\nsine at 0.1 for 0.3 freq 440\n", 17640},
         {"sine notes C5,E5,G5 every 0.1 for 0.2\n", 8820},
+        {"sine notes C5,-,G5+C6,- every 0.1 for 0.2\n", 8820},        // a rest at the end adds nothing
         {"noise repeat 4 every 0.04 for 0.1\n", 4851},                // 0.12 + 0.1 s
         {"sine for 0.1 freq 440 echo 0.05 0.5\n", 13230},            // 10 echoes to -60 dB
         {"length 0.5\nsine for 0.1 freq 440\n", 11025},              // padded
@@ -133,6 +134,22 @@ TEST(SfxRender, PitchFollowsFrequencyNotesAndClimb) {
 
     Sound glide = renderText("sine for 1 freq 200->800\n");  // exponential: 400 Hz at the middle
     EXPECT_NEAR(upwardCrossings(glide, 0.45, 0.55), 40, 1);
+}
+
+// A step of a note line sounds exactly as its notes written out as voices of their own:
+// a chord's notes start together and a rest keeps its time silent.
+TEST(SfxRender, NoteStepsPlayLikeTheirNotesWrittenOut) {
+    Sound stepped = renderText("sine notes A4,-,A4+E5,C5 every 0.5 for 0.4 climb 1\n");
+    Sound written = renderText("sine for 0.4 freq A4\n"
+                               "sine at 1 for 0.4 freq B4\nsine at 1 for 0.4 freq F#5\n"
+                               "sine at 1.5 for 0.4 freq D#5\n");
+    ASSERT_EQ(stepped.samples.size(), written.samples.size());
+    int worst = 0;
+    for (size_t i = 0; i < stepped.samples.size(); ++i)
+        worst = std::max(worst, std::abs(stepped.samples[i] - written.samples[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_LT(peakOf(stepped, size_t(0.45 * stepped.rate), size_t(0.95 * stepped.rate)), kPeakSample / 100)
+        << "the rest is silent";
 }
 
 TEST(SfxRender, EnvelopeShape) {
