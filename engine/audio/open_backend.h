@@ -8,7 +8,7 @@
 
 namespace eng {
 
-// The SDL_mixer backend, or a RecordingBackend (with one log line) when the device cannot be opened.
+// The device backend (SdlAudioBackend), or a RecordingBackend (with one log line) when the device cannot be opened.
 std::unique_ptr<AudioBackend> openAudioBackend();
 
 }  // namespace eng

@@ -1,130 +1,156 @@
-// SDL_mixer device, channels and chunks.
-#include "engine/audio/mixer_backend.h"
+// SdlAudioBackend: the device, its callback and the locking around the mixer.
+#include "engine/audio/sdl_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <cmath>
+#include <span>
 
 #include "engine/base/log.h"
 
 namespace eng {
 namespace {
 
-bool g_deviceHeld = false;  // SDL_mixer has one device per process
+bool g_deviceHeld = false;  // one device backend per process
 
-// A clip decoded into the device's format.
-class MixerClip final : public Clip {
+// A clip converted to the device's layout.
+class DeviceClip final : public Clip {
 public:
-    MixerClip(std::string path, Mix_Chunk* chunk) : Clip(std::move(path)), chunk_(chunk) {}
-    ~MixerClip() override { Mix_FreeChunk(chunk_); }  // also halts any channel still playing it
-    Mix_Chunk* chunk() const { return chunk_; }
+    DeviceClip(std::string path, SamplesPtr samples) : Clip(std::move(path)), samples_(std::move(samples)) {}
+    const SamplesPtr& samples() const { return samples_; }
 
 private:
-    Mix_Chunk* chunk_;
+    SamplesPtr samples_;
 };
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+// Holds the device's lock, which SDL also holds while the callback runs.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
-std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error) {
     if (g_deviceHeld) {
-        error = "the audio device is already held by another mixer backend";
+        error = "the audio device is already held by another device backend";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;
     }
-    // OGG decoding is optional: without it only WAV clips play (each failure is logged at load).
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("the audio device could not be opened: ") + Mix_GetError();
-        Mix_Quit();
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    if (!backend->openDevice(error)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<MixerBackend>(new MixerBackend());
-}
-
-MixerBackend::MixerBackend() {
     g_deviceHeld = true;
-    heldBySource_.assign(Mix_AllocateChannels(kStartChannels), false);
+    return backend;
 }
 
-MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+bool SdlAudioBackend::openDevice(std::string& error) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;  // the mixer's format: SDL converts if the device wants another
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudioBackend::fill;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
+                                      SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device_ == 0) {
+        error = std::string("the audio device could not be opened: ") + SDL_GetError();
+        return false;
+    }
+    layout_ = {got.freq, got.channels};
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (device_ == 0) return;  // never opened: open() has undone its own set-up
+    SDL_CloseAudioDevice(device_);  // waits for the callback to finish
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_deviceHeld = false;
 }
 
-ClipPtr MixerBackend::loadClip(const std::string& resourcePath, const std::string& filePath) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(filePath.c_str(), "rb"), 1);
-    if (!chunk) {
-        log::warning("sound clip " + filePath + " could not be decoded: " + Mix_GetError());
+void SDLCALL SdlAudioBackend::fill(void* backend, Uint8* stream, int bytes) {
+    auto* self = static_cast<SdlAudioBackend*>(backend);
+    self->mixer_.mix(std::span(reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t)));
+}
+
+ClipPtr SdlAudioBackend::loadClip(const std::string& resourcePath, const std::string& filePath) {
+    std::string error;
+    SamplesPtr samples = loadWavSamples(filePath, layout_, error);
+    if (!samples) {
+        log::warning("sound clip " + filePath + " could not be decoded: " + error);
         return nullptr;
     }
-    return std::make_shared<MixerClip>(resourcePath, chunk);
+    return std::make_shared<DeviceClip>(resourcePath, std::move(samples));
 }
 
-void MixerBackend::playVoice(const Clip& clip, float volume) { playOn(freeChannel(), clip, volume, false); }
+void SdlAudioBackend::playVoice(const Clip& clip, float volume) {
+    SamplesPtr samples = samplesOf(clip);
+    if (!samples) return;
+    DeviceLock lock(device_);
+    mixer_.play(std::move(samples), volume);
+}
 
-void MixerBackend::startSource(SourceId id, const Clip& clip, float volume, bool loop) {
+void SdlAudioBackend::startSource(SourceId id, const Clip& clip, float volume, bool loop) {
     stopSource(id);
-    int channel = freeChannel();
-    if (!playOn(channel, clip, volume, loop)) return;
-    heldBySource_[channel] = true;
-    sources_[id] = channel;
+    SamplesPtr samples = samplesOf(clip);
+    if (!samples) return;
+    DeviceLock lock(device_);
+    sources_[id] = mixer_.hold(std::move(samples), volume, loop);
 }
 
-void MixerBackend::stopSource(SourceId id) {
+void SdlAudioBackend::stopSource(SourceId id) {
     auto it = sources_.find(id);
     if (it == sources_.end()) return;
-    Mix_HaltChannel(it->second);
-    heldBySource_[it->second] = false;
+    DeviceLock lock(device_);
+    mixer_.release(it->second);
     sources_.erase(it);
 }
 
-void MixerBackend::setSourceVolume(SourceId id, float volume) {
-    if (auto it = sources_.find(id); it != sources_.end()) Mix_Volume(it->second, mixerVolume(volume));
-}
-
-bool MixerBackend::sourcePlaying(SourceId id) const {
+void SdlAudioBackend::setSourceVolume(SourceId id, float volume) {
     auto it = sources_.find(id);
-    return it != sources_.end() && Mix_Playing(it->second) != 0;
+    if (it == sources_.end()) return;
+    DeviceLock lock(device_);
+    mixer_.setVolume(it->second, volume);
 }
 
-int MixerBackend::playingChannels() const { return Mix_Playing(-1); }
-
-int MixerBackend::freeChannel() {
-    for (int channel = 0; channel < channelCount(); ++channel)
-        if (!heldBySource_[channel] && !Mix_Playing(channel)) return channel;
-    int first = channelCount();
-    int grown = Mix_AllocateChannels(first * 2);
-    if (grown <= first) {
-        log::warning(std::string("no more mixing channels: ") + Mix_GetError());
-        return -1;
-    }
-    heldBySource_.resize(grown, false);
-    return first;
+bool SdlAudioBackend::sourcePlaying(SourceId id) const {
+    auto it = sources_.find(id);
+    if (it == sources_.end()) return false;
+    DeviceLock lock(device_);
+    return mixer_.playing(it->second);
 }
 
-bool MixerBackend::playOn(int channel, const Clip& clip, float volume, bool loop) {
-    if (channel < 0) return false;
-    auto* mixerClip = dynamic_cast<const MixerClip*>(&clip);
-    if (!mixerClip) {
-        log::error("sound clip " + clip.path() + " was not loaded by the mixer backend");
-        return false;
+int SdlAudioBackend::voiceCount() const {
+    DeviceLock lock(device_);
+    return mixer_.voiceCount();
+}
+
+int SdlAudioBackend::playingVoices() const {
+    DeviceLock lock(device_);
+    return mixer_.playingVoices();
+}
+
+SamplesPtr SdlAudioBackend::samplesOf(const Clip& clip) const {
+    auto* own = dynamic_cast<const DeviceClip*>(&clip);
+    if (!own) {
+        log::error("sound clip " + clip.path() + " was not loaded by the device backend");
+        return nullptr;
     }
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, mixerClip->chunk(), loop ? -1 : 0) < 0) {
-        log::warning("sound clip " + clip.path() + " could not be played: " + Mix_GetError());
-        return false;
-    }
-    return true;
+    return own->samples();
 }
 
 }  // namespace eng

@@ -1,28 +1,33 @@
-// The SDL_mixer backend: plays through the audio device at 44100 Hz stereo.
-// Every voice and every source gets a mixing channel of its own; when all
-// channels are busy the set doubles, so no sound ever cuts another off.
+// The device backend over plain SDL2 audio: it asks for 44100 Hz stereo and
+// takes the rate and channel count the device has. Clips are WAV files,
+// converted once to the device's layout; a VoiceMixer sums the voices in
+// SDL's audio callback. Every voice and every source gets a voice of its
+// own; when all are busy the set doubles, so no sound ever cuts another off.
 #pragma once
+
+#include <SDL_audio.h>
 
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/voice_mixer.h"
+#include "engine/audio/wav_samples.h"
 
 namespace eng {
 
-class MixerBackend : public AudioBackend {
+class SdlAudioBackend final : public AudioBackend {
 public:
     static constexpr int kFrequency = 44100;
-    static constexpr int kStartChannels = 32;  // more than the game ever fires at once
+    static constexpr int kStartVoices = 32;  // more than the game ever fires at once
 
     // Opens the audio device; null, with the reason in `error`, when there is
-    // none or another MixerBackend holds it.
-    static std::unique_ptr<MixerBackend> open(std::string& error);
-    ~MixerBackend() override;
-    MixerBackend(const MixerBackend&) = delete;
-    MixerBackend& operator=(const MixerBackend&) = delete;
+    // none or another SdlAudioBackend holds it.
+    static std::unique_ptr<SdlAudioBackend> open(std::string& error);
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     ClipPtr loadClip(const std::string& resourcePath, const std::string& filePath) override;
     void playVoice(const Clip& clip, float volume) override;
@@ -31,21 +36,25 @@ public:
     void setSourceVolume(SourceId id, float volume) override;
     bool sourcePlaying(SourceId id) const override;
 
-    // Mixing channels allocated now.
-    int channelCount() const { return static_cast<int>(heldBySource_.size()); }
-    // Channels sounding now, voices and sources together.
-    int playingChannels() const;
+    // The device's rate and channel count, which every clip is converted to.
+    SampleLayout layout() const { return layout_; }
+    // Voices allocated now.
+    int voiceCount() const;
+    // Voices sounding now, one-shots and sources together.
+    int playingVoices() const;
 
 private:
-    MixerBackend();
-    // A channel neither sounding nor held by a source; grows the set when there is none
-    // (-1, logged, when it cannot grow).
-    int freeChannel();
-    // Plays `clip` on `channel` at `volume`; false, with the reason logged, when it cannot.
-    bool playOn(int channel, const Clip& clip, float volume, bool loop);
+    SdlAudioBackend() = default;
+    // Opens the device with this backend's mixer as its callback; false, with the reason in `error`.
+    bool openDevice(std::string& error);
+    static void SDLCALL fill(void* backend, Uint8* stream, int bytes);
+    // The clip's samples when this backend loaded it; null, logged, otherwise.
+    SamplesPtr samplesOf(const Clip& clip) const;
 
-    std::vector<bool> heldBySource_;  // one flag per channel
-    std::map<SourceId, int> sources_;  // source -> its channel
+    SDL_AudioDeviceID device_ = 0;
+    SampleLayout layout_;
+    VoiceMixer mixer_{kStartVoices};  // shared with the callback: touched only with the device locked
+    std::map<SourceId, int> sources_;  // source -> its voice
 };
 
 }  // namespace eng
