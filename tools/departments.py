@@ -1,6 +1,7 @@
 """How visitbot plays each department, found by the department's panel template name.
 
-A play function gets the game and the open panel's path; it taps and drags as a child would
+A play function gets the game, the open panel's path and the visit's Videos (videos.py: whether
+to take the rewarded videos offered, and what came of them); it taps and drags as a child would
 and returns None once the purchase is judged right, or why it could not be done. The hub then
 drops the item into the cart and ticks its list icon; the bot checks that tick itself.
 A new department adds one function here and one line to PLAYS.
@@ -10,7 +11,7 @@ from gamecontrol import component, sprite_name
 TRIES = 4
 
 
-def play_drinks(game, panel):
+def play_drinks(game, panel, videos):
     """The fridge: tap the wanted drink on the shelf; when it lies in the tray, tap it."""
     wanted = sprite_name(game.find_one('needBuyImage'))
     if not wanted:
@@ -44,39 +45,48 @@ def judge_lying_drink(game):
     return game.wait_for(3, 'event', 'sound', name='AudioAsstes/Chooseright') is not None
 
 
-def play_clothes(game, panel):
-    """The dressing corner: tap a free item of the wanted kind (the first three are clothes, the
-    last two shoes); it flies onto the child and the panel reports."""
+def play_clothes(game, panel, videos):
+    """The dressing corner: tap an item of the wanted kind (the first three are clothes, the last two
+    shoes); it flies onto the child and the panel reports. Taking videos, a locked item of that kind
+    goes on through its video; without one to be had, a free item."""
     wanted = sprite_name(game.find_one('needBuyImage'))  # "Clothes" or "Shoes"
     items = panel_field(game, panel, 'clothesButton')
     if wanted not in ('Clothes', 'Shoes') or not items:
         return f'no wanted kind ({wanted}) or no items'
     kinds = range(0, 3) if wanted == 'Clothes' else range(3, len(items))
+    locked, free = split_locked(game, [items[i]['node'] for i in kinds if items[i]])
     for _ in range(TRIES):
         if not game.wait_until(lambda: game.switches()['isClothesCanClick'], 4):
             return 'the items never took taps (isClothesCanClick stayed false)'
-        choice = first_free(game, [items[i]['node'] for i in kinds if items[i]])
-        if not choice:
-            return f'no free item of the kind {wanted}'
-        game.events()
-        game.tap(choice)
+        if not take_locked(game, videos, 'ClothesPanel', locked, 'finishrewardad_clothe'):
+            choice = first_taking(game, free)
+            if not choice:
+                return f'no free item of the kind {wanted}'
+            game.events()
+            game.tap(choice)
         if game.wait_for(2, 'event', 'sound', name='AudioAsstes/Chooseright'):
             return None
     return f'no {wanted} put on after {TRIES} tries'
 
 
-def play_cake(game, panel):
-    """The bakery: in each of the five rows tap a free option; after the ribbon the cake is done."""
+def play_cake(game, panel, videos):
+    """The bakery: in each of the five rows tap an option; after the ribbon the cake is done. Taking
+    videos, a row's locked option goes on through its video; without one to be had, a free one."""
+    rows = {}  # row -> its locked and free options as first seen (a tap takes the badge off)
     for _ in range(5 + TRIES):
         if not game.wait_until(lambda: game.switches()['isCakeCanClick'], 4):
             return 'the options never took taps (isCakeCanClick stayed false)'
         row = active_row(game, f'{panel}/Tray')
         if row is None:
             return 'no row of options in the tray'
-        choice = first_free(game, (f'{row}/{name}' for name in game.find_one(row)['childNames']))
-        if not choice:
-            return f'no free option in {row}'
-        game.tap(choice)
+        if row not in rows:
+            rows[row] = split_locked(game, [f'{row}/{name}' for name in game.find_one(row)['childNames']])
+        locked, free = rows[row]
+        if not take_locked(game, videos, 'CakePanel', locked, 'finish_cakead'):
+            choice = first_taking(game, free)
+            if not choice:
+                return f'no free option in {row}'
+            game.tap(choice)
         if row.endswith('Row4'):  # the ribbon: the puff, the cheer, the report, the close
             if game.wait_until(lambda: game.find_one(panel) is None, 4):
                 return None
@@ -85,18 +95,22 @@ def play_cake(game, panel):
     return 'the cake was not finished'
 
 
-def play_fish(game, panel):
-    """The tank: cast the net where a wanted creature is about to be; take the big net when offered."""
+def play_fish(game, panel, videos):
+    """The tank: cast the net where a wanted creature is about to be; the big-net offer is taken or
+    declined as the visit takes videos."""
     wanted = panel_field(game, panel, 'needBuyId')
     pixels_per_unit = game.find_one('Canvas')['rect'][3] / 10.8  # the camera shows 10.8 world units
+    offer = f'{panel}/FishAD'
     for _ in range(40):
-        if game.find_one(f'{panel}/FishAD/Card/WatchButton'):
-            take_big_net(game, panel)
+        # The offer comes 1.5 s after a third broken net, so it may open while the net re-arms.
+        game.wait_until(lambda: game.find_one(offer) or game.switches()['isFishCanClick'], 4)
+        if game.find_one(offer):
+            big_net_offer(game, offer, videos)
             continue
-        if not game.wait_until(lambda: game.switches()['isFishCanClick'], 4):
+        if not game.switches()['isFishCanClick']:
             if not game.find_one(panel):
                 return None  # it closed: bought (the caller checks the tick) or closed by someone else
-            continue  # the offer may have come meanwhile
+            continue
         creatures = game.find(component='FishAnimTool', fishType=wanted)
         if not creatures:
             return f'no creature of kind {wanted} in the tank'
@@ -119,22 +133,30 @@ def ahead_of(creature, pixels_per_unit, seconds=0.35):
     return x + dx / distance * step, y + dy / distance * step
 
 
-def take_big_net(game, panel):
-    """Watches the big-net offer's video (every later catch holds), or closes the offer."""
-    game.tap(f'{panel}/FishAD/Card/WatchButton')
-    if not game.wait_until(lambda: not game.find_one(f'{panel}/FishAD/Card/WatchButton'), 8, 0.5):
-        game.tap(f'{panel}/FishAD/Card/CloseButton')
-        game.wait(0.6)
+def big_net_offer(game, offer, videos):
+    """Takes the big net through the offer's video (every later catch holds), or declines the offer
+    by its close button, which shows 3 s after the offer; also when no video is to be had."""
+    watch = lambda: game.tap(f'{offer}/Card/WatchButton')  # noqa: E731
+    if videos.take:
+        if videos.watch(game, 'FishPanel', watch, 'finishrewardad_catchfish'):
+            return
+    else:
+        videos.note('FishPanel', 'declined')
+    if not game.find_one(offer):
+        return  # a video that was closed early hides the offer too
+    if game.wait_for(5, 'node', f'{offer}/Card/CloseButton'):
+        game.tap(f'{offer}/Card/CloseButton')
+    game.wait_until(lambda: game.find_one(offer) is None, 2)
 
 
-def play_produce(game, panel):
+def play_produce(game, panel, videos):
     """The produce stand: tap the wanted piece until three good ones are in the cart (a bad one
     goes into the can and is chosen again); the weighing station then takes over."""
     wanted = panel_field(game, panel, 'needBuyName')
     station = panel.rsplit('/', 1)[0] + '/TakeWeightPanel(Clone)'
     for _ in range(12):
         if game.find_one(station):
-            return play_station(game, station)
+            return play_station(game, station, videos)
         piece = game.find_one(wanted, component='FruitButtonTool')
         if not piece:
             return f'no {wanted} on the stand'
@@ -143,7 +165,7 @@ def play_produce(game, panel):
     return 'the weighing station never opened'
 
 
-def play_station(game, panel):
+def play_station(game, panel, videos):
     """The weighing station: the scale button of the produce's bag, the ticket onto the bag, the bag
     into the cart."""
     bag = panel_field(game, panel, 'targetName')
@@ -157,7 +179,7 @@ def play_station(game, panel):
     return f'the {bag} bag never went into the cart'
 
 
-def play_goods(game, panel):
+def play_goods(game, panel, videos):
     """The daily-goods shelf: tap the wanted item; its copy flies to the wanted picture."""
     wanted = panel_field(game, panel, 'needBuyName')
     for _ in range(TRIES):
@@ -173,7 +195,7 @@ def play_goods(game, panel):
     return f'{wanted} was not judged right after {TRIES} tries'
 
 
-def play_toys(game, panel):
+def play_toys(game, panel, videos):
     """The claw machine: tap the wanted toy; once the claw has dropped it in the prize door, tap it
     there."""
     wanted = panel_field(game, panel, 'needBuyName')
@@ -192,7 +214,7 @@ def play_toys(game, panel):
     return f'{wanted} was not judged right after {TRIES} tries'
 
 
-def play_sweets(game, panel):
+def play_sweets(game, panel, videos):
     """The sweets counter: a tap on the wanted bin fills the spoon, a second pours it into the box;
     a spoonful at a time until the box is full."""
     bin_path = f"{panel}/Counter/{panel_field(game, panel, 'needBuyName')}"
@@ -208,7 +230,7 @@ def play_sweets(game, panel):
     return 'the box was not filled in 8 spoonfuls'
 
 
-def play_burger(game, panel):
+def play_burger(game, panel, videos):
     """The burger counter: tap the three fillings the burger wants, in its order."""
     parts = panel_field(game, panel, 'needBuyFood') or []
     for _ in range(TRIES):
@@ -242,13 +264,31 @@ def tap_in(game, panel, name, component_type=''):
     return False
 
 
-def first_free(game, paths):
-    """The first of the nodes that takes taps now and needs no rewarded video (no "ADIcon")."""
+def split_locked(game, paths):
+    """The paths whose node needs a rewarded video (an "ADIcon" badge child), and the others. A badge
+    outside the dressing corner goes at the first tap, so this is read before any."""
+    badged = {p for p in paths if 'ADIcon' in (n['childNames'] if (n := game.find_one(p)) else [])}
+    return [p for p in paths if p in badged], [p for p in paths if p not in badged]
+
+
+def first_taking(game, paths):
+    """The first of the nodes whose button takes taps now."""
     for path in paths:
-        node = game.find_one(path, component='Button', interactable='true')
-        if node and 'ADIcon' not in node['childNames']:
+        if game.find_one(path, component='Button', interactable='true'):
             return path
     return None
+
+
+def take_locked(game, videos, where, locked, finish):
+    """Taking videos, watches the video behind the first locked choice that takes taps (a tap while
+    no video is loaded may spend that choice, so each tap looks again); True when its reward came."""
+    if not videos.take or not first_taking(game, locked):
+        return False
+
+    def tap():
+        choice = first_taking(game, locked)
+        return choice is not None and game.tap(choice)
+    return videos.watch(game, where, tap, finish)
 
 
 def active_row(game, tray):

@@ -27,13 +27,15 @@ class CommandFailed(Exception):
 
 
 class Game:
-    def __init__(self, args=(), binary=GAME):
+    def __init__(self, args=(), binary=GAME, data_home=None):
         # The game's log goes to a file, so a crash can be explained.
         self.log = tempfile.TemporaryFile(mode='w+', prefix='game-log-')
-        # Its preferences (the saved stickers) go to a folder of its own: a driven game never
-        # touches a child's album, nor waits for another game's hold on the same store.
-        self.prefs = tempfile.TemporaryDirectory(prefix='game-prefs-')
-        env = dict(os.environ, XDG_DATA_HOME=self.prefs.name)
+        # Its preferences (the saved stickers) go to a folder of its own, a new one unless data_home
+        # names one: a driven game never touches a child's album, nor waits for another game's hold
+        # on the same store.
+        self.prefs = None if data_home else tempfile.TemporaryDirectory(prefix='game-prefs-')
+        self.data_home = data_home or self.prefs.name
+        env = dict(os.environ, XDG_DATA_HOME=self.data_home)
         self.proc = subprocess.Popen([binary, '--headless', '--control', *args], env=env,
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
                                      text=True, encoding='utf-8', errors='replace', bufsize=1)
@@ -104,20 +106,25 @@ class Game:
             except GameEnded:
                 pass
 
-    def close(self):
+    def stop(self):
+        """Ends the game and waits for it to exit; its preference folder stays until close()."""
         self.quit()
         try:
             self.proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
+
+    def close(self):
+        self.stop()
         for stream in (self.proc.stdin, self.proc.stdout):
             try:
                 stream.close()
             except OSError:
                 pass
         self.log.close()
-        self.prefs.cleanup()
+        if self.prefs:
+            self.prefs.cleanup()
 
     # ---- reading what is on screen
     def find_one(self, node='', component='', **fields):

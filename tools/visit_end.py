@@ -1,8 +1,9 @@
 """How visitbot plays the end of a visit: the checkout (scan every bought item, pay from the purse,
 take the ticket, tap the egg on the card), the egg machine (the ticket into the slot, the handle),
-egg smashing (the free blue egg) and the sticker album, which it closes to go back to the title.
+egg smashing (taking videos, the yellow or the green egg through its video, otherwise or without a
+video to be had the free blue egg) and the sticker album, which it closes to go back to the title.
 
-play_end(game) returns what it saw, or raises EndFailed naming the step that did not happen.
+play_end(game, videos) returns what it saw, or raises EndFailed naming the step that did not happen.
 """
 from gamecontrol import component
 
@@ -19,7 +20,7 @@ class EndFailed(Exception):
     pass
 
 
-def play_end(game):
+def play_end(game, videos):
     appear(game, CHECKOUT, 8, 'the checkout did not open once everything was bought')
     game.events()  # from here on, what the end of the visit does
     scan_the_goods(game)
@@ -31,13 +32,25 @@ def play_end(game):
     tap_when_there(game, f'{MACHINE}/HandleSeat/Handle', 4, 'the egg machine has no handle')
     appear(game, EGGS, 14, 'egg smashing did not open after the handle')
     game.wait(0.5)
-    tap_when_there(game, f'{EGGS}/bg/blue', 4, 'no blue egg to strike')
-    appear(game, ALBUM, 10, 'the sticker album did not open after the egg')
+    egg = strike_an_egg(game, videos)
+    appear(game, ALBUM, 10, f'the sticker album did not open after the {egg} egg')
     game.wait(1)
     tap_when_there(game, f'{ALBUM}/CloseButton', 4, 'the album has no close button')
     if not game.wait_until(lambda: game.state()['scene'] == TITLE, 6, 0.5):
         raise EndFailed('closing the album did not go back to the title')
-    return {'paid': True, 'egg': 'blue', 'album': True}
+    return {'paid': True, 'egg': egg, 'album': True}
+
+
+def strike_an_egg(game, videos):
+    """Taking videos, the yellow or the green egg through its video (its reward strikes it); the blue
+    egg when not, or when that video brought no reward. Returns the struck egg's colour."""
+    if videos.take:
+        colour = videos.random.choice(('yellow', 'green'))
+        tap = lambda: game.tap(f'{EGGS}/bg/{colour}')  # noqa: E731
+        if videos.watch(game, 'SmashingTheEggPanel', tap, 'finishrewardad_egg'):
+            return colour
+    tap_when_there(game, f'{EGGS}/bg/blue', 4, 'no blue egg to strike')
+    return 'blue'
 
 
 def appear(game, path, seconds, why):
