@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/visitbot plays whole visits through the control mode: for each seed, once straight and once
 # after random taps and drags (--monkey), every department on the list that exists must be bought.
-# Even seeds watch the big cart offer, odd ones close it. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
+# Even seeds watch the big cart offer, odd ones close it; seeds 2, 3, 6, 7, ... take the rewarded videos
+# offered, the others decline them. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
 set -euo pipefail
 game="$1" seeds="$2" monkey="$3"
 bot="$(dirname "$0")/../../tools/visitbot"
@@ -11,10 +12,12 @@ trap 'rm -rf "$dir"' EXIT
 for seed in $(seq 1 "$seeds"); do
     offer=close
     [ $((seed % 2)) -eq 0 ] && offer=watch
+    videos=decline
+    [ $((seed % 4)) -ge 2 ] && videos=take
     for events in 0 "$monkey"; do
         code=0
-        "$bot" --game "$game" --seed "$seed" --offer "$offer" --monkey "$events" >>"$dir/reports" || code=$?
-        [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, monkey $events: exit $code"; exit 1; }
+        "$bot" --game "$game" --seed "$seed" --offer "$offer" --videos "$videos" --monkey "$events" >>"$dir/reports" || code=$?
+        [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, monkey $events, --videos $videos: exit $code"; exit 1; }
     done
 done
 python3 - "$dir/reports" "$(dirname "$0")/../../assets/UIPanel" <<'PY'
