@@ -29,7 +29,8 @@ kill -TERM \$pid 2>/dev/null
 wait \$pid || true
 INNER
 chmod +x "$work/run.sh"
-xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh"
+# A server number of its own, so another Xvfb starting at the same moment cannot take it.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x720x24" "$work/run.sh"
 if grep -q '"name":"AudioAsstes/ButtonClick"' "$work/events.jsonl" && grep -q '"index":2,.*"type":"scene"' "$work/events.jsonl"; then
   echo "click reached the button"
 else
