@@ -94,6 +94,7 @@ void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame,
                  mayBePlain(sprite->filePath());
     int height = sprite->format() == Sprite::Format::Svg ? bucket : 0;
     entry.job = std::make_shared<RasterJob>(sprite->filePath(), sprite->format(), height, probe);
+    ++stats_.rastersAsked;
     if (threads_ > 0) workers().submit([job = entry.job] { job->run(); }, urgent);
 }
 

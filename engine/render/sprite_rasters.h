@@ -33,6 +33,7 @@ class WorkerPool;
 struct RasterStats {
     size_t textureBytes = 0;      // held now
     size_t peakTextureBytes = 0;  // the most held at once
+    uint64_t rastersAsked = 0;    // rasters asked of the workers (or of a waiting frame)
     uint64_t rastersMade = 0;     // textures made from rasters
     uint64_t plainSprites = 0;    // sprites found to be one colour (never rasterised larger)
     uint64_t standIns = 0;        // draws with another size while the right one was made

@@ -101,12 +101,14 @@ TEST_F(FrameOpsTest, APreparedFrameWaitsForItsRendererThenShowsASmallRasterThenT
     SceneRenderer opening(nullptr);  // the window is still being made
     opening.setRasterThreads(0);      // rasters are made only when a frame must have them
     opening.prepare(world);
+    EXPECT_EQ(opening.rasterStats().rastersAsked, 1u) << "its raster asked for before there is a renderer";
     EXPECT_FALSE(opening.draw(world)) << "nothing to draw on yet";
     opening.setRenderer(target.renderer());
     opening.setRasterWait(std::chrono::milliseconds(0));
     ASSERT_TRUE(opening.draw(world));
     EXPECT_EQ(opening.rasterStats().rastersMade, 1u);
     EXPECT_EQ(opening.rasterStats().standIns, 1u);
+    EXPECT_EQ(opening.rasterStats().rastersAsked, 2u) << "the small one asked ahead, the right size now";
     size_t smallBytes = opening.rasterStats().textureBytes;
     EXPECT_LE(smallBytes, size_t{48} * 48 * 4) << "a quarter of the 160 px it is drawn at";
     EXPECT_TRUE(pixelAt({-200, -200}).near({255, 255, 0}, 2)) << pixelAt({-200, -200});
