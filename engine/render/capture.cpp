@@ -98,9 +98,13 @@ bool savePng(SDL_Renderer* renderer, const std::string& path) {
     return saved || fail(path, why);
 }
 
+bool isCapturable(const SDL_Surface* pixels) {
+    return pixels && pixels->pixels && pixels->w > 0 && pixels->h > 0 && pixels->format &&
+           pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 bool savePng(const SDL_Surface* pixels, const std::string& path) {
-    if (!pixels || pixels->w <= 0 || pixels->h <= 0) return fail(path, "no pixels");
-    if (!pixels->format || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return fail(path, "not ARGB8888 pixels");
+    if (!isCapturable(pixels)) return fail(path, "no ARGB8888 pixels");
     if (path.empty()) return fail(path, "no file name");
     if (!makeFolderFor(path)) return false;
     std::string why;

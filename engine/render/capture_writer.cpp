@@ -17,9 +17,7 @@ CaptureWriter::~CaptureWriter() {
 }
 
 bool CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
-    if (!pixels || !pixels->pixels || pixels->w <= 0 || pixels->h <= 0 || !pixels->format ||
-        pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return savePng(pixels, path);  // says what is wrong with them
+    if (!isCapturable(pixels)) return savePng(pixels, path);  // says what is wrong with them
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.size() < kMaxWaiting; });
     Capture capture;

@@ -49,7 +49,7 @@ void SceneRenderer::setRenderer(SDL_Renderer* renderer) {
 void SceneRenderer::prepare(World& world) {
     advanceFrame(world);
     sprites_.setScreenSize(world.camera().screenWidth(), world.camera().screenHeight());
-    record(world, false);
+    record(world);
     for (const SpriteUse& use : record_.sprites)
         sprites_.request(use.sprite, sprites_.standInBucket(*use.sprite, use.bucket), frame_, true);
     prepared_ = true;
@@ -63,7 +63,8 @@ bool SceneRenderer::draw(World& world, bool sharp) {
     advanceFrame(world);
     const Camera& camera = world.camera();
     sprites_.setScreenSize(camera.screenWidth(), camera.screenHeight());
-    record(world, true);
+    record(world);
+    for (const SpriteUse& use : record_.sprites) sprites_.request(use.sprite, use.bucket, frame_);
     std::optional<SpriteRasters::Clock::time_point> deadline;
     if (rasterWait_ && !sharp) deadline = started + (prepared_ ? std::chrono::milliseconds(0) : *rasterWait_);
     prepared_ = false;
@@ -86,14 +87,12 @@ void SceneRenderer::advanceFrame(const World& world) {
     lastWorldFrame_ = worldFrame;
 }
 
-void SceneRenderer::record(World& world, bool request) {
+void SceneRenderer::record(World& world) {
     record_.clear();
     drawList_.build(world);
     maskClipRects(drawList_, world.camera(), clips_);
     RenderContext context(renderer_, world.camera(), sprites_, frame_, record_);
     for (const DrawEntry& entry : drawList_.entries()) drawEntry(context, entry);
-    if (request)
-        for (const SpriteUse& use : record_.sprites) sprites_.request(use.sprite, use.bucket, frame_);
 }
 
 // Each recorded sprite gets its raster: a texture, or a plain colour as a filled polygon.

@@ -92,8 +92,8 @@ public:
 private:
     void clear();
     void advanceFrame(const World& world);
-    // Lists the frame's ops; `request`: asks for every raster they need.
-    void record(World& world, bool request);
+    // Lists the frame's ops and the sprite rasters they need (asked for by the caller).
+    void record(World& world);
     void giveRasters(bool standIns);
     void send(int width, int height);
     void drawEntry(RenderContext& context, const DrawEntry& entry);
