@@ -2,7 +2,7 @@
 //   supermarket [--headless] [--seed N] [--size WxH] [--fullscreen] [--seconds S]
 //               [--script FILE | --control] [--events FILE] [--stats FILE] [--record FILE]
 //               [--replay FILE] [--assets DIR] [--out DIR] [--ads FLAGS] [--scene N] [--list PANEL,...]
-//               [--realtime-from SECONDS]
+//               [--realtime-from SECONDS] [--whole-frames]
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -37,7 +37,7 @@ void usage() {
                  "                   [--record FILE] [--replay FILE]\n"
                  "                   [--assets DIR] [--out DIR] [--ads fill=F,latency=S,outcome=watched|closed|fail]\n"
                  "                   [--scene N] [--list DrinksPanel,ToysPanel,...]\n"
-                 "                   [--realtime-from SECONDS]\n";
+                 "                   [--realtime-from SECONDS] [--whole-frames]\n";
 }
 
 // Every numeric option is read whole and checked against its range before use.
@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
         } else if (a == "--seconds" && (v = next())) ok = readOption("--seconds", v, kSecondsRange, options.seconds);
         else if (a == "--script" && (v = next())) options.script = v;
         else if (a == "--control") options.control = true;
+        else if (a == "--whole-frames") options.wholeFrames = true;
         else if (a == "--stats" && (v = next())) options.stats = v;
         else if (a == "--events" && (v = next())) options.events = v;
         else if (a == "--record" && (v = next())) options.record = v;

@@ -86,8 +86,8 @@ double millisecondsSince(Uint64 start) {
 void noteFrame(Session& s, const SceneRenderer& renderer, double ms, double presentMs = 0) {
     if (s.options.headless) return;
     if (s.world.sceneIndex() != s.renderStats.scene()) {
-        if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer.rasterStats(), renderer.textureBudget()));
-        s.renderStats.beginScene(s.world.sceneIndex(), renderer.rasterStats());
+        if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer));
+        s.renderStats.beginScene(s.world.sceneIndex(), renderer);
     }
     s.renderStats.noteFrame(ms, presentMs);
 }
@@ -241,7 +241,7 @@ bool writeStats(Session& s) {
 }
 
 int finish(Session& s, const SceneRenderer& renderer) {
-    if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer.rasterStats(), renderer.textureBudget()));
+    if (s.renderStats.scene() >= 0) log::message(s.renderStats.line(renderer));
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
@@ -372,7 +372,12 @@ int runWindowed(World& world, const AppOptions& o) {
     {
         SceneRenderer& renderer = *sceneRenderer;
         renderer.setClearColor(kBackground);
+        // SDL's software renderer samples a clipped scaled copy differently from a whole
+        // one, so a window drawn by it (no OpenGL) draws whole frames.
+        SDL_RendererInfo info{};
+        bool software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer.setSkipUnchangedFrames(true);
+        renderer.setRedrawOnlyChanges(!software && !o.wholeFrames);
         renderer.setRasterWait(kRasterWait);
         Session s(world, o);
         if (!prepare(s, renderer)) code = 2;

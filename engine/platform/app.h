@@ -20,6 +20,7 @@ class World;
 struct AppOptions {
     bool headless = false;      // no window: draw offscreen, step at a fixed 60 fps
     bool fullscreen = false;
+    bool wholeFrames = false;   // a window draws every frame whole, not only what changed
     int width = 1920;           // window or offscreen size in pixels
     int height = 1080;
     uint32_t seed = 1;          // the world's random seed (the caller seeds the world; kept in recordings)

@@ -19,12 +19,13 @@ std::string megabytes(size_t bytes) {
 
 }  // namespace
 
-void SceneRenderStats::beginScene(int scene, const RasterStats& rasters) {
+void SceneRenderStats::beginScene(int scene, const SceneRenderer& renderer) {
     scene_ = scene;
     frames_ = 0;
     longestMs_ = 0;
     longestBeforePresentMs_ = 0;
-    rastersAtStart_ = rasters.rastersMade;
+    rastersAtStart_ = renderer.rasterStats().rastersMade;
+    framesAtStart_ = renderer.drawnFrames();
 }
 
 void SceneRenderStats::noteFrame(double ms, double presentMs) {
@@ -33,15 +34,20 @@ void SceneRenderStats::noteFrame(double ms, double presentMs) {
     longestBeforePresentMs_ = std::max(longestBeforePresentMs_, ms - presentMs);
 }
 
-std::string SceneRenderStats::line(const RasterStats& rasters, size_t budget) const {
-    char text[256];
+std::string SceneRenderStats::line(const SceneRenderer& renderer) const {
+    const RasterStats& rasters = renderer.rasterStats();
+    const DrawnFrames& frames = renderer.drawnFrames();
+    char text[320];
     std::snprintf(text, sizeof text,
                   "scene stats: scene %d: %ld frames, longest frame %.1f ms (before present %.1f ms), peak RSS %.0f MB, "
-                  "texture bytes %s "
-                  "(peak %s, budget %s), rasters made %llu",
-                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMegabytes(), megabytes(rasters.textureBytes).c_str(),
-                  megabytes(rasters.peakTextureBytes).c_str(), megabytes(budget).c_str(),
-                  static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_));
+                  "texture bytes %s (peak %s, budget %s), rasters made %llu, drawn whole %llu, in part %llu, unchanged %llu",
+                  scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMegabytes(),
+                  megabytes(rasters.textureBytes).c_str(), megabytes(rasters.peakTextureBytes).c_str(),
+                  megabytes(renderer.textureBudget()).c_str(),
+                  static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_),
+                  static_cast<unsigned long long>(frames.whole - framesAtStart_.whole),
+                  static_cast<unsigned long long>(frames.inPart - framesAtStart_.inPart),
+                  static_cast<unsigned long long>(frames.unchanged - framesAtStart_.unchanged));
     return text;
 }
 

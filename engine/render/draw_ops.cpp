@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+#include "engine/render/changed_regions.h"
 #include "engine/render/software_tiles.h"
 
 namespace eng {
@@ -69,7 +71,7 @@ bool sameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
     return true;
 }
 
-bool coversScreenOpaquely(const DrawOp& op, int width, int height) {
+bool coversOpaquely(const DrawOp& op, const SDL_Rect& rect) {
     if (op.blend != SDL_BLENDMODE_NONE || op.triangles || op.clipped || op.polygon.count != 4) return false;
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (int i = 0; i < 4; ++i) {
@@ -80,19 +82,31 @@ bool coversScreenOpaquely(const DrawOp& op, int width, int height) {
         bottom = std::max(bottom, p.y);
         if (op.polygon.vertices[i].color.a != 255) return false;
     }
-    return left <= 0 && top <= 0 && right >= static_cast<float>(width) && bottom >= static_cast<float>(height);
+    return left <= static_cast<float>(rect.x) && top <= static_cast<float>(rect.y) &&
+           right >= static_cast<float>(rect.x + rect.w) && bottom >= static_cast<float>(rect.y + rect.h);
 }
 
+bool coversScreenOpaquely(const DrawOp& op, int width, int height) { return coversOpaquely(op, {0, 0, width, height}); }
+
 void submitOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops, size_t first, bool software, int screenWidth,
-               int screenHeight) {
+               int screenHeight, const SDL_Rect* within) {
     bool clipped = false;
     SDL_Rect clip{};
     SDL_RenderSetClipRect(renderer, nullptr);
     for (size_t i = first; i < ops.size(); ++i) {
         const DrawOp& op = ops[i];
-        if (op.clipped != clipped || (op.clipped && !sameRect(op.clip, clip))) {
-            clipped = op.clipped;
-            clip = op.clip;
+        std::optional<SDL_Rect> opClip;
+        if (op.clipped) opClip = op.clip;
+        if (within) {
+            std::optional<SDL_Rect> box = opBox(op, screenWidth, screenHeight);
+            SDL_Rect inside;
+            if (!box || !SDL_HasIntersection(&*box, within) || (opClip && !SDL_IntersectRect(&*opClip, within, &inside)))
+                continue;
+            opClip = opClip ? inside : *within;
+        }
+        if (opClip.has_value() != clipped || (opClip && !sameRect(*opClip, clip))) {
+            clipped = opClip.has_value();
+            if (opClip) clip = *opClip;
             SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
         }
         if (op.texture) SDL_SetTextureBlendMode(op.texture, op.blend);

@@ -32,6 +32,8 @@ struct DrawOp {
 bool sameOp(const DrawOp& a, const DrawOp& b);
 bool sameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
 
+// True when the op paints every pixel of `rect` without blending.
+bool coversOpaquely(const DrawOp& op, const SDL_Rect& rect);
 // True when the op paints every pixel of a `width` x `height` screen without blending.
 bool coversScreenOpaquely(const DrawOp& op, int width, int height);
 
@@ -42,8 +44,9 @@ struct SpriteUse {
     size_t op = 0;  // index into the frame's ops
 };
 
-// Sends `ops` to `renderer`, starting from `first`.
+// Sends `ops` to `renderer`, starting from `first`; with `within`, only
+// what falls inside that rectangle.
 void submitOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops, size_t first, bool software, int screenWidth,
-               int screenHeight);
+               int screenHeight, const SDL_Rect* within = nullptr);
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/changed_regions.h"
 #include "engine/render/color_byte.h"
 #include "engine/render/draw_image.h"
 #include "engine/render/draw_text.h"
@@ -72,9 +73,14 @@ bool SceneRenderer::draw(World& world, bool sharp) {
     giveRasters(deadline.has_value());
     sprites_.endFrame(frame_, kKeepUnusedFrames);
     if (frame_ > kKeepUnusedFrames) lines_.dropUnusedBefore(frame_ - kKeepUnusedFrames);
-    bool unchanged = skipUnchanged_ && !redraw_ && sameOps(record_.ops, lastOps_) &&
+    // While the target is being checked every frame is drawn, so no mark stays on screen.
+    bool skipping = onlyChanges_ ? keptPixels_.decided() : skipUnchanged_;
+    bool unchanged = skipping && !redraw_ && sameOps(record_.ops, lastOps_) &&
                      std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) == 0;
-    if (unchanged) return false;
+    if (unchanged) {
+        ++drawnFrames_.unchanged;
+        return false;
+    }
     send(camera.screenWidth(), camera.screenHeight());
     return true;
 }
@@ -119,8 +125,60 @@ void SceneRenderer::giveRasters(bool standIns) {
     }
 }
 
-// Clears (unless a full-screen opaque op covers everything) and sends the ops from the last such op.
+// Redraws only the changed rectangles when the target holds the last frame at
+// this size and they are under half the screen; otherwise the whole frame.
 void SceneRenderer::send(int width, int height) {
+    bool whole = redraw_ || !onlyChanges_ || !keptPixels_.kept() || width != lastWidth_ || height != lastHeight_ ||
+                 std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) != 0;
+    if (onlyChanges_) keptPixels_.beforeFrame(renderer_);
+    if (!whole) {
+        std::vector<SDL_Rect> regions = changedRegions(record_.ops, lastOps_, width, height);
+        long area = 0;
+        for (const SDL_Rect& r : regions) area += static_cast<long>(r.w) * r.h;
+        whole = area * 2 > static_cast<long>(width) * height;
+        if (!whole) {
+            sendChanges(regions, width, height);
+            ++drawnFrames_.inPart;
+        }
+    }
+    if (whole) {
+        sendWhole(width, height);
+        ++drawnFrames_.whole;
+        if (onlyChanges_) keptPixels_.afterWholeFrame(renderer_);
+    }
+    lastOps_ = record_.ops;
+    lastClearColor_ = clearColor_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    redraw_ = false;
+}
+
+// In each rectangle: from the last op that covers it opaquely (or the clear colour), what falls inside.
+void SceneRenderer::sendChanges(const std::vector<SDL_Rect>& regions, int width, int height) {
+    for (const SDL_Rect& region : regions) {
+        size_t first = 0;
+        bool covered = false;
+        for (size_t i = record_.ops.size(); i-- > 0;)
+            if (coversOpaquely(record_.ops[i], region)) {
+                first = i;
+                covered = true;
+                break;
+            }
+        if (!covered) fillWithClearColor(region);
+        submitOps(renderer_, record_.ops, first, software_, width, height, &region);
+    }
+}
+
+void SceneRenderer::fillWithClearColor(const SDL_Rect& rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colorByte(clearColor_.r), colorByte(clearColor_.g), colorByte(clearColor_.b),
+                           colorByte(clearColor_.a));
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+// Clears (unless a full-screen opaque op covers everything) and sends the ops from the last such op.
+void SceneRenderer::sendWhole(int width, int height) {
     size_t first = 0;
     bool covered = false;
     for (size_t i = record_.ops.size(); i-- > 0;)
@@ -131,9 +189,6 @@ void SceneRenderer::send(int width, int height) {
         }
     if (!covered) clear();
     submitOps(renderer_, record_.ops, first, software_, width, height);
-    lastOps_ = record_.ops;
-    lastClearColor_ = clearColor_;
-    redraw_ = false;
 }
 
 void SceneRenderer::clearRasterCache() {

@@ -11,7 +11,9 @@
 // the rest with another size of the same sprite (or a small one made at once)
 // until the right one is ready. Opaque rasters are drawn without blending, and
 // nothing under a full-screen opaque one is drawn or cleared. With unchanged
-// frames skipped, a frame equal to the last one is not drawn at all.
+// frames skipped, a frame equal to the last one is not drawn at all; with
+// only changes redrawn, a target found to keep its last frame
+// (kept_pixels_check.h) gets only the rectangles where the frames differ.
 #pragma once
 
 #include <SDL_rect.h>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/kept_pixels_check.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite_rasters.h"
 #include "engine/render/text_rasters.h"
@@ -35,6 +38,13 @@ namespace eng {
 
 class World;
 class RenderContext;
+
+// Frames a renderer was asked for: drawn whole, drawn only where they changed, or unchanged and not drawn.
+struct DrawnFrames {
+    uint64_t whole = 0;
+    uint64_t inPart = 0;
+    uint64_t unchanged = 0;
+};
 
 class SceneRenderer {
 public:
@@ -64,6 +74,9 @@ public:
     void setRenderer(SDL_Renderer* renderer);
     // Frames equal to the last drawn one are not drawn (windows); off unless set.
     void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // Draws only where a frame differs from the last one once the target is
+    // found to keep what it showed (windows; implies skipping unchanged frames).
+    void setRedrawOnlyChanges(bool only) { onlyChanges_ = only; }
     // How long a frame waits for its rasters before stand-ins are drawn; none: no limit.
     void setRasterWait(std::optional<std::chrono::milliseconds> wait) { rasterWait_ = wait; }
     // New texture bytes a frame with stand-ins makes at most (tests; SpriteRasters::kUploadBytesPerFrame).
@@ -84,6 +97,7 @@ public:
     size_t textLineCount() const { return lines_.size(); }
     // What the sprite cache made and holds.
     const RasterStats& rasterStats() const { return sprites_.stats(); }
+    const DrawnFrames& drawnFrames() const { return drawnFrames_; }
     // The budget of sprite texture bytes for the current screen.
     size_t textureBudget() const { return sprites_.budget(); }
     // Holds the budget at `bytes` whatever the screen (tests, tools).
@@ -96,6 +110,10 @@ private:
     void record(World& world);
     void giveRasters(bool standIns);
     void send(int width, int height);
+    // Redraws the rectangles where this frame differs from the one on the target.
+    void sendWhole(int width, int height);
+    void sendChanges(const std::vector<SDL_Rect>& regions, int width, int height);
+    void fillWithClearColor(const SDL_Rect& rect);
     void drawEntry(RenderContext& context, const DrawEntry& entry);
     std::optional<SDL_Rect> clipOf(int mask) const;
 
@@ -110,6 +128,10 @@ private:
     Color lastClearColor_ = Color::black();
     bool software_ = false;  // SDL's software renderer, with its limits (software_tiles.h)
     bool skipUnchanged_ = false;
+    bool onlyChanges_ = false;
+    KeptPixelsCheck keptPixels_;
+    int lastWidth_ = 0, lastHeight_ = 0;  // the size of the frame on the target
+    DrawnFrames drawnFrames_;
     bool redraw_ = true;
     bool prepared_ = false;  // the next frame was prepared: it shows what is ready without waiting
     std::optional<std::chrono::milliseconds> rasterWait_;
