@@ -54,6 +54,17 @@ void submitTiles(SDL_Renderer* renderer, const DrawOp& op, int screenWidth, int 
         }
 }
 
+// SDL's software renderer copies an upright rectangle to a rect whose x and
+// width it truncates apart, so two rectangles sharing an edge could leave a
+// pixel's gap between them (a sliced card's parts): on whole pixels they meet.
+ScreenPolygon onWholePixels(ScreenPolygon polygon) {
+    for (int i = 0; i < polygon.count; ++i) {
+        SDL_FPoint& p = polygon.vertices[static_cast<size_t>(i)].position;
+        p = {std::round(p.x), std::round(p.y)};
+    }
+    return polygon;
+}
+
 }  // namespace
 
 bool sameOp(const DrawOp& a, const DrawOp& b) {
@@ -113,6 +124,8 @@ void submitOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops, size_t fi
         else SDL_SetRenderDrawBlendMode(renderer, op.blend);
         if (software && op.triangles && needsSoftwareTiles(op.polygon, op.textureSize))
             submitTiles(renderer, op, screenWidth, screenHeight);
+        else if (software && !op.triangles)
+            submitFan(renderer, op.texture, onWholePixels(op.polygon), op.oneTriangleACall);
         else
             submitFan(renderer, op.texture, op.polygon, op.oneTriangleACall);
     }

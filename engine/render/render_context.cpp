@@ -69,6 +69,7 @@ void RenderContext::drawSpritePart(const SpritePtr& sprite, const Affine& worldM
     Vec2 native = sprite->nativeSize();
     float rasterHeight = native.x > 0 && native.y > 0 ? std::max(pixels.y, pixels.x * native.y / native.x)
                                                      : std::max(pixels.x, pixels.y);
+    rasterHeight *= sprite->density();
     // The raster is asked for and given after the whole frame is recorded, so all
     // of a frame's rasters are asked for together.
     int bucket = sprites_.bucketFor(*sprite, rasterHeight);

@@ -83,6 +83,7 @@ bool SpriteRasters::usable(const SpritePtr& sprite) {
 }
 
 void SpriteRasters::request(const SpritePtr& sprite, int bucket, uint64_t frame, bool urgent) {
+    frame_ = std::max(frame_, frame);
     if (!usable(sprite) || plain_.contains(sprite.get())) return;
     Key key{sprite.get(), bucket};
     auto [it, added] = entries_.try_emplace(key);
@@ -148,6 +149,7 @@ void SpriteRasters::complete(Entry& entry) {
         return;
     }
     if (raster.surface && sprite->format() == Sprite::Format::Svg) notPlain_.emplace(sprite.get(), sprite);
+    if (raster.surface) makeRoomFor(bytesOf(raster.surface->w, raster.surface->h));
     SDL_Texture* texture = raster.surface ? SDL_CreateTextureFromSurface(renderer_, raster.surface.get()) : nullptr;
     if (!texture) {
         markFailed(sprite, raster.surface ? SDL_GetError() : raster.error);
@@ -267,6 +269,24 @@ void SpriteRasters::endFrame(uint64_t frame, uint64_t keepFrames) {
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [lastUsed, key] : byAge) {
         if (stats_.textureBytes <= budget_) break;
+        auto it = entries_.find(key);
+        freeTexture(it->second);
+        ++stats_.evicted;
+        entries_.erase(it);
+    }
+}
+
+// Before a texture is made: frees the longest unused ones that this frame
+// neither drew nor asked for until `bytes` more fit in the budget, so moving
+// from one scene or panel to the next never holds both.
+void SpriteRasters::makeRoomFor(size_t bytes) {
+    if (stats_.textureBytes + bytes <= budget_) return;
+    std::vector<std::pair<uint64_t, Key>> byAge;
+    for (auto& [key, entry] : entries_)
+        if (entry.texture && entry.lastUsed < frame_ && entry.lastWanted < frame_) byAge.emplace_back(entry.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastUsed, key] : byAge) {
+        if (stats_.textureBytes + bytes <= budget_) break;
         auto it = entries_.find(key);
         freeTexture(it->second);
         ++stats_.evicted;

@@ -54,7 +54,7 @@ class SpriteRasters {
 public:
     using Clock = std::chrono::steady_clock;
     // The budget at 1920 x 1080, scaled with the screen's area (docs/ARCHITECTURE.md, "Measured").
-    static constexpr size_t kBudgetAt1080p = 40u << 20;
+    static constexpr size_t kBudgetAt1080p = 24u << 20;
     static constexpr size_t kMinBudget = 16u << 20;
     // New texture bytes a frame that may use stand-ins makes at most (one
     // 1920 x 1080 screen); what is ready beyond it waits a frame where another
@@ -141,6 +141,7 @@ private:
     SpriteRaster standInFor(const SpritePtr& sprite, int bucket, uint64_t frame);
     SpriteRaster rasterOf(Entry& entry, uint64_t frame);
     void freeTexture(Entry& entry);
+    void makeRoomFor(size_t bytes);
     template <class Drop>
     void eraseIf(Drop drop);
     void forget(const Sprite* sprite);
@@ -150,6 +151,7 @@ private:
     SDL_Renderer* renderer_;
     int screenWidth_ = 0, screenHeight_ = 0;  // 0: no cap but kMaxRasterSize
     size_t budget_ = kBudgetAt1080p;
+    uint64_t frame_ = 0;  // the latest frame that asked for a raster
     bool budgetPinned_ = false;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const Sprite*, SpritePtr> failed_;

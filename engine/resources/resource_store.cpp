@@ -99,8 +99,18 @@ SpritePtr ResourceStore::loadSprite(std::string_view path) {
     std::optional<Vec2> size;
     if (bytes) size = svg ? svgNativeSize(*bytes) : pngNativeSize(*bytes);
     if (!size) log::warning(*file + ": no native size could be read; the sprite is 0 x 0");
+    SpriteSlice slice;
+    float density = 1.0f;
+    if (bytes && svg && size) {
+        SliceReading sliced = svgSlice(*bytes, *size);
+        if (!sliced.error.empty()) log::warning(*file + ": " + sliced.error + "; the sprite is drawn unsliced");
+        slice = sliced.slice.value_or(SpriteSlice{});
+        DensityReading dense = svgDensity(*bytes);
+        if (!dense.error.empty()) log::warning(*file + ": " + dense.error + "; the sprite is rasterised at full density");
+        density = dense.density.value_or(1.0f);
+    }
     return std::make_shared<const Sprite>(std::string(path), *file, svg ? Sprite::Format::Svg : Sprite::Format::Png,
-                                          size.value_or(Vec2{}));
+                                          size.value_or(Vec2{}), slice, density);
 }
 
 JsonFilePtr ResourceStore::json(std::string_view path) { return cachedJson(ResourceKind::Json, path); }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -123,6 +124,37 @@ std::optional<Vec2> svgNativeSize(std::string_view svgText) {
     if (width) return usableSize({*width, *width * box->y / box->x});
     if (height) return usableSize({*height * box->x / box->y, *height});
     return usableSize(*box);
+}
+
+SliceReading svgSlice(std::string_view svgText, Vec2 nativeSize) {
+    auto tag = rootTag(svgText);
+    auto text = tag ? attribute(*tag, "data-slice") : std::nullopt;
+    if (!text) return {};
+    std::string_view s = *text;
+    std::vector<float> numbers;
+    for (s = trim(s); !s.empty() && numbers.size() <= 4; s = trim(s)) {
+        auto value = takeNumber(s);
+        if (!value || *value < 0) return {std::nullopt, "data-slice \"" + std::string(*text) + "\" is not 1 or 4 numbers of 0 or more"};
+        numbers.push_back(*value);
+    }
+    if (numbers.size() != 1 && numbers.size() != 4)
+        return {std::nullopt, "data-slice \"" + std::string(*text) + "\" is not 1 or 4 numbers of 0 or more"};
+    if (numbers.size() == 1) numbers.assign(4, numbers[0]);
+    SpriteSlice slice{numbers[3], numbers[2], numbers[1], numbers[0]};
+    if (slice.left + slice.right > nativeSize.x || slice.top + slice.bottom > nativeSize.y)
+        return {std::nullopt, "data-slice \"" + std::string(*text) + "\" does not fit inside the sprite's size"};
+    return {slice, ""};
+}
+
+DensityReading svgDensity(std::string_view svgText) {
+    auto tag = rootTag(svgText);
+    auto text = tag ? attribute(*tag, "data-density") : std::nullopt;
+    if (!text) return {};
+    std::string_view s = trim(*text);
+    auto value = takeNumber(s);
+    if (!value || !trim(s).empty() || !(*value > 0) || *value > 1)
+        return {std::nullopt, "data-density \"" + std::string(*text) + "\" is not a number above 0 and at most 1"};
+    return {value, ""};
 }
 
 std::optional<Vec2> pngNativeSize(std::string_view bytes) {

@@ -103,6 +103,22 @@ TEST_F(RasterBudgetTest, OverTheBudgetTheLeastRecentlyDrawnGoFirst) {
     EXPECT_EQ(renderer.spriteRasterCount(), 3u);
 }
 
+// Moving from one scene or panel to the next: the old rasters go before the new ones are made.
+TEST_F(RasterBudgetTest, TheBudgetHoldsWhileANewFrameMakesItsRasters) {
+    Image* a = picture("A", nullptr, {}, {800, 800}, "Framed");
+    Image* b = picture("B", nullptr, {}, {800, 800}, "Quadrants");
+    b->node().setActive(false);
+    draw();
+    size_t one = renderer.rasterStats().textureBytes;
+    ASSERT_GT(one, 0u);
+    renderer.setTextureBudget(one * 3 / 2);  // room for one of them
+    a->node().setActive(false);
+    b->node().setActive(true);
+    draw();
+    EXPECT_LE(renderer.rasterStats().peakTextureBytes, renderer.textureBudget()) << "A and B were held at once";
+    EXPECT_TRUE(pixelAt({100, -100}).near({255, 0, 0}, 2)) << pixelAt({100, -100});
+}
+
 TEST_F(RasterBudgetTest, RastersAgeByTheWorldsFramesNotByDraws) {
     Image* image = picture("Once", nullptr, {}, {400, 400}, "Framed");
     draw();

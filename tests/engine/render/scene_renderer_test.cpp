@@ -153,6 +153,44 @@ TEST_F(SceneRendererTest, LayersBlendingMasksAndFill) {
     });
 }
 
+// Sliced.svg: 200 x 200, a red 40-unit frame round green, sliced 60 from each side.
+TEST_F(SceneRendererTest, ASlicedSpriteKeepsItsBordersAndIsRasterisedAtItsOwnSize) {
+    picture("Card", nullptr, {3, 2}, {1500, 800}, "Sliced");  // off whole pixels
+    draw();
+    const PixelCheck checks[] = {
+        {"inside the left border", {-730, 0}, kRed},
+        {"past the left border (stretched whole, the border would be 300 wide)", {-650, 0}, kGreen},
+        {"inside the top border", {0, 380}, kRed},
+        {"past the top border (stretched whole, 160 tall)", {0, 300}, kGreen},
+        {"inside the right border", {730, 0}, kRed},
+        {"inside the bottom border", {0, -380}, kRed},
+        {"a corner", {-730, -380}, kRed},
+        {"the middle", {0, 0}, kGreen},
+    };
+    for (const PixelCheck& c : checks) EXPECT_TRUE(pixelAt(c.at).near(c.expected, c.tolerance)) << c.what << ": " << pixelAt(c.at);
+    // The nine parts meet without a gap: no pixel across the card or down it shows the background.
+    for (float x = -740; x <= 740; x += 5) EXPECT_FALSE(pixelAt({x, 0}).near(kBackground, 30)) << "a gap at x " << x;
+    for (float y = -390; y <= 390; y += 5) EXPECT_FALSE(pixelAt({0, y}).near(kBackground, 30)) << "a gap at y " << y;
+    // 200 x 200 units at a fifth of a pixel a unit: about 40 x 40 pixels, not the 300 x 160 drawn.
+    EXPECT_LE(renderer.rasterStats().textureBytes, 64u * 64u * 4u);
+}
+
+// Soft.svg: 100 x 100, white on the left half and blue on the right, rasterised at half density.
+TEST_F(SceneRendererTest, ASpriteOfLowDensityIsRasterisedSmallerAndDrawnAtItsFullSize) {
+    picture("Soft", nullptr, {}, {600, 600}, "Soft");
+    draw();
+    const PixelCheck checks[] = {
+        {"the left half", {-250, 0}, {255, 255, 255}},
+        {"the right half", {250, 0}, kBlue},
+        {"the top-left corner", {-290, 290}, {255, 255, 255}},
+        {"the bottom-right corner", {290, -290}, kBlue},
+        {"outside", {-320, 0}, kBackground},
+    };
+    for (const PixelCheck& c : checks) EXPECT_TRUE(pixelAt(c.at).near(c.expected, c.tolerance)) << c.what << ": " << pixelAt(c.at);
+    // Drawn 120 x 120 pixels; rasterised at about 60 x 60.
+    EXPECT_LE(renderer.rasterStats().textureBytes, 72u * 72u * 4u);
+}
+
 TEST_F(SceneRendererTest, DrawablesDrawInTheirNodesPlaceAndClip) {
     buildHooks();
     draw();

@@ -96,6 +96,62 @@ INSTANTIATE_TEST_SUITE_P(
                       SvgCase{R"(<svg height="10" viewBox="0 0 1e30 1e-30">)", std::nullopt},
                       SvgCase{R"(<svg width="100000" height="100000">)", Vec2{100000, 100000}}));
 
+TEST(SvgSlice, OneOrFourBordersInCssOrderThatFitTheSprite) {
+    struct Case {
+        const char* text;
+        std::optional<SpriteSlice> slice;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"(<svg width="100" height="80">)", std::nullopt, false},
+        {R"(<svg width="100" height="80" data-slice="20">)", SpriteSlice{20, 20, 20, 20}, false},
+        // top, right, bottom, left
+        {R"(<svg width="100" height="80" data-slice=" 1 2  3 4 ">)", SpriteSlice{4, 3, 2, 1}, false},
+        {R"(<svg width="100" height="80" data-slice="50 50 30 50">)", SpriteSlice{50, 30, 50, 50}, false},
+        {R"(<svg width="100" height="80" data-slice="1 2 3">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="1 2 3 4 5">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="-1">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="wide">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="nan">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="10 60 10 41">)", std::nullopt, true},
+        {R"(<svg width="100" height="80" data-slice="41">)", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SliceReading reading = svgSlice(c.text, {100, 80});
+        EXPECT_EQ(!reading.error.empty(), c.error) << c.text << ": " << reading.error;
+        ASSERT_EQ(reading.slice.has_value(), c.slice.has_value()) << c.text;
+        if (!c.slice) continue;
+        EXPECT_EQ(reading.slice->left, c.slice->left) << c.text;
+        EXPECT_EQ(reading.slice->bottom, c.slice->bottom) << c.text;
+        EXPECT_EQ(reading.slice->right, c.slice->right) << c.text;
+        EXPECT_EQ(reading.slice->top, c.slice->top) << c.text;
+    }
+}
+
+TEST(SvgDensity, ANumberAboveZeroAndAtMostOne) {
+    struct Case {
+        const char* text;
+        std::optional<float> density;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"(<svg width="10" height="10">)", std::nullopt, false},
+        {R"(<svg width="10" height="10" data-density="0.5">)", 0.5f, false},
+        {R"(<svg data-density=" 1 " width="10" height="10">)", 1.0f, false},
+        {R"(<svg width="10" height="10" data-density="0">)", std::nullopt, true},
+        {R"(<svg width="10" height="10" data-density="1.5">)", std::nullopt, true},
+        {R"(<svg width="10" height="10" data-density="-0.5">)", std::nullopt, true},
+        {R"(<svg width="10" height="10" data-density="half">)", std::nullopt, true},
+        {R"(<svg width="10" height="10" data-density="0.5 0.5">)", std::nullopt, true},
+        {R"(<svg width="10" height="10" data-density="nan">)", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        DensityReading reading = svgDensity(c.text);
+        EXPECT_EQ(!reading.error.empty(), c.error) << c.text << ": " << reading.error;
+        EXPECT_EQ(reading.density, c.density) << c.text;
+    }
+}
+
 TEST(PngSize, NeedsTheSignatureAndAnIhdrChunk) {
     std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x00\0\0\0\x02", 24);
     EXPECT_EQ(pngNativeSize(header), (Vec2{256, 2}));
