@@ -27,7 +27,8 @@ void KeptPixelsCheck::beforeFrame(SDL_Renderer* renderer) {
 }
 
 void KeptPixelsCheck::afterWholeFrame(SDL_Renderer* renderer) {
-    if (decided() || awaiting_) return;
+    // The first frame goes out unmarked: at launch nothing is added to what it draws.
+    if (decided() || awaiting_ || ++wholeFrames_ == 1) return;
     Uint32 mark = kMarks[marked_++];
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(mark >> 16), static_cast<Uint8>(mark >> 8),

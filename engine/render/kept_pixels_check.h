@@ -1,7 +1,7 @@
 // Whether a window's next frame is drawn over the frame it presented last, so
 // only what changed needs drawing. Displays differ: some copy the frame out and
 // keep it, others swap between two or more buffers or hand out fresh ones.
-// Found out by reading back, not assumed: a few whole frames each mark the
+// Found out by reading back, not assumed: a few whole frames after the first each mark the
 // top-left pixel with a colour of their own, and the frame after each must
 // find that mark there. The first miss settles it: every frame is drawn whole.
 #pragma once
@@ -27,6 +27,7 @@ public:
     bool kept() const { return kept_; }
 
 private:
+    int wholeFrames_ = 0;
     int marked_ = 0;  // frames marked so far
     int found_ = 0;   // marks found again
     bool awaiting_ = false;

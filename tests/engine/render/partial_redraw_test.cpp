@@ -58,7 +58,7 @@ protected:
     }
     // Runs the kept-pixels check long enough to decide.
     void settle() {
-        for (int i = 0; i <= KeptPixelsCheck::kFrames + 1; ++i) {
+        for (int i = 0; i <= KeptPixelsCheck::kFrames + 2; ++i) {
             world.frame(1.0f / 60);
             drawBoth();
         }
@@ -122,7 +122,10 @@ TEST_F(PartialRedrawTest, AfterAResizeTheWholeFrameIsDrawn) {
 
 TEST_F(PartialRedrawTest, WhileTheTargetIsCheckedEveryFrameIsDrawnWhole) {
     picture("Still", nullptr, {}, {400, 400}, "Framed");
-    for (int i = 0; i <= KeptPixelsCheck::kFrames; ++i) EXPECT_TRUE(renderer.draw(world)) << "frame " << i;
+    // The first frame goes out unmarked (nothing added at launch), then each marked frame is found by the next.
+    EXPECT_TRUE(renderer.draw(world));
+    EXPECT_TRUE(pixelAtScreen(0, 0).near(kBackground, 0)) << "the first frame is marked" << pixelAtScreen(0, 0);
+    for (int i = 1; i <= KeptPixelsCheck::kFrames + 1; ++i) EXPECT_TRUE(renderer.draw(world)) << "frame " << i;
     EXPECT_FALSE(renderer.draw(world)) << "checked: a still frame is skipped";
     EXPECT_TRUE(pixelAtScreen(0, 0).near(kBackground, 0)) << "no mark is left on screen" << pixelAtScreen(0, 0);
 }
