@@ -262,23 +262,13 @@ void SpriteRasters::endFrame(uint64_t frame, uint64_t keepFrames) {
         return true;
     });
     if (frame > keepFrames) dropUnusedBefore(frame - keepFrames);
-    if (stats_.textureBytes <= budget_) return;
-    std::vector<std::pair<uint64_t, Key>> byAge;
-    for (auto& [key, entry] : entries_)
-        if (entry.texture && entry.lastUsed < frame) byAge.emplace_back(entry.lastUsed, key);
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [lastUsed, key] : byAge) {
-        if (stats_.textureBytes <= budget_) break;
-        auto it = entries_.find(key);
-        freeTexture(it->second);
-        ++stats_.evicted;
-        entries_.erase(it);
-    }
+    frame_ = std::max(frame_, frame);
+    makeRoomFor(0);
 }
 
-// Before a texture is made: frees the longest unused ones that this frame
-// neither drew nor asked for until `bytes` more fit in the budget, so moving
-// from one scene or panel to the next never holds both.
+// Frees the longest unused textures that this frame neither drew nor asked
+// for until `bytes` more fit in the budget: before each new texture, so moving
+// from one scene or panel to the next never holds both, and at a frame's end.
 void SpriteRasters::makeRoomFor(size_t bytes) {
     if (stats_.textureBytes + bytes <= budget_) return;
     std::vector<std::pair<uint64_t, Key>> byAge;

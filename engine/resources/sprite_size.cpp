@@ -130,19 +130,21 @@ SliceReading svgSlice(std::string_view svgText, Vec2 nativeSize) {
     auto tag = rootTag(svgText);
     auto text = tag ? attribute(*tag, "data-slice") : std::nullopt;
     if (!text) return {};
+    auto refused = [&text](const char* why) {
+        return SliceReading{std::nullopt, "data-slice \"" + std::string(*text) + "\" " + why};
+    };
     std::string_view s = *text;
     std::vector<float> numbers;
     for (s = trim(s); !s.empty() && numbers.size() <= 4; s = trim(s)) {
         auto value = takeNumber(s);
-        if (!value || *value < 0) return {std::nullopt, "data-slice \"" + std::string(*text) + "\" is not 1 or 4 numbers of 0 or more"};
+        if (!value || *value < 0) return refused("is not 1 or 4 numbers of 0 or more");
         numbers.push_back(*value);
     }
-    if (numbers.size() != 1 && numbers.size() != 4)
-        return {std::nullopt, "data-slice \"" + std::string(*text) + "\" is not 1 or 4 numbers of 0 or more"};
+    if (numbers.size() != 1 && numbers.size() != 4) return refused("is not 1 or 4 numbers of 0 or more");
     if (numbers.size() == 1) numbers.assign(4, numbers[0]);
     SpriteSlice slice{numbers[3], numbers[2], numbers[1], numbers[0]};
     if (slice.left + slice.right > nativeSize.x || slice.top + slice.bottom > nativeSize.y)
-        return {std::nullopt, "data-slice \"" + std::string(*text) + "\" does not fit inside the sprite's size"};
+        return refused("does not fit inside the sprite's size");
     return {slice, ""};
 }
 
