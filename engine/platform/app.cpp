@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -338,6 +339,11 @@ Uint32 windowFlagsForRenderer() {
 }
 
 int runWindowed(World& world, const AppOptions& o) {
+    // Without a GPU, Mesa's software rasteriser runs a thread per core and wakes
+    // them all for every frame; a window that mostly redraws small parts idles at
+    // half the CPU with four (its busiest frames a few ms slower). Hardware
+    // drivers ignore it; a value already set is kept. Set before any thread starts.
+    setenv("LP_NUM_THREADS", "4", 0);
     // The first frame's sprites are rasterised on the workers while the window and its renderer open.
     auto sceneRenderer = std::make_unique<SceneRenderer>(nullptr);
     sceneRenderer->prepare(world);
