@@ -156,17 +156,17 @@ void SceneRenderer::send(int width, int height) {
 // In each rectangle: from the last op that covers it opaquely (or the clear colour), what falls inside.
 void SceneRenderer::sendChanges(const std::vector<SDL_Rect>& regions, int width, int height) {
     for (const SDL_Rect& region : regions) {
-        size_t first = 0;
-        bool covered = false;
-        for (size_t i = record_.ops.size(); i-- > 0;)
-            if (coversOpaquely(record_.ops[i], region)) {
-                first = i;
-                covered = true;
-                break;
-            }
-        if (!covered) fillWithClearColor(region);
-        submitOps(renderer_, record_.ops, first, software_, width, height, &region);
+        std::optional<size_t> cover = lastCovering(region);
+        if (!cover) fillWithClearColor(region);
+        submitOps(renderer_, record_.ops, cover.value_or(0), software_, width, height, &region);
     }
+}
+
+// The last op that paints all of `rect` without blending: nothing under it shows there.
+std::optional<size_t> SceneRenderer::lastCovering(const SDL_Rect& rect) const {
+    for (size_t i = record_.ops.size(); i-- > 0;)
+        if (coversOpaquely(record_.ops[i], rect)) return i;
+    return std::nullopt;
 }
 
 void SceneRenderer::fillWithClearColor(const SDL_Rect& rect) {
@@ -179,16 +179,9 @@ void SceneRenderer::fillWithClearColor(const SDL_Rect& rect) {
 
 // Clears (unless a full-screen opaque op covers everything) and sends the ops from the last such op.
 void SceneRenderer::sendWhole(int width, int height) {
-    size_t first = 0;
-    bool covered = false;
-    for (size_t i = record_.ops.size(); i-- > 0;)
-        if (coversScreenOpaquely(record_.ops[i], width, height)) {
-            first = i;
-            covered = true;
-            break;
-        }
-    if (!covered) clear();
-    submitOps(renderer_, record_.ops, first, software_, width, height);
+    std::optional<size_t> cover = lastCovering({0, 0, width, height});
+    if (!cover) clear();
+    submitOps(renderer_, record_.ops, cover.value_or(0), software_, width, height);
 }
 
 void SceneRenderer::clearRasterCache() {
