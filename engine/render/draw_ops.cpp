@@ -97,8 +97,6 @@ bool coversOpaquely(const DrawOp& op, const SDL_Rect& rect) {
            right >= static_cast<float>(rect.x + rect.w) && bottom >= static_cast<float>(rect.y + rect.h);
 }
 
-bool coversScreenOpaquely(const DrawOp& op, int width, int height) { return coversOpaquely(op, {0, 0, width, height}); }
-
 void submitOps(SDL_Renderer* renderer, const std::vector<DrawOp>& ops, size_t first, bool software, int screenWidth,
                int screenHeight, const SDL_Rect* within) {
     bool clipped = false;

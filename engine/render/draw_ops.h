@@ -34,8 +34,6 @@ bool sameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
 
 // True when the op paints every pixel of `rect` without blending.
 bool coversOpaquely(const DrawOp& op, const SDL_Rect& rect);
-// True when the op paints every pixel of a `width` x `height` screen without blending.
-bool coversScreenOpaquely(const DrawOp& op, int width, int height);
 
 // A sprite drawn by an op, still to be given its raster.
 struct SpriteUse {

@@ -75,8 +75,7 @@ bool SceneRenderer::draw(World& world, bool sharp) {
     if (frame_ > kKeepUnusedFrames) lines_.dropUnusedBefore(frame_ - kKeepUnusedFrames);
     // While the target is being checked every frame is drawn, so no mark stays on screen.
     bool skipping = onlyChanges_ ? keptPixels_.decided() : skipUnchanged_;
-    bool unchanged = skipping && !redraw_ && sameOps(record_.ops, lastOps_) &&
-                     std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) == 0;
+    bool unchanged = skipping && !redraw_ && !clearColorChanged() && sameOps(record_.ops, lastOps_);
     if (unchanged) {
         ++drawnFrames_.unchanged;
         return false;
@@ -129,7 +128,7 @@ void SceneRenderer::giveRasters(bool standIns) {
 // this size and they are under half the screen; otherwise the whole frame.
 void SceneRenderer::send(int width, int height) {
     bool whole = redraw_ || !onlyChanges_ || !keptPixels_.kept() || width != lastWidth_ || height != lastHeight_ ||
-                 std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) != 0;
+                 clearColorChanged();
     if (onlyChanges_) keptPixels_.beforeFrame(renderer_);
     if (!whole) {
         std::vector<SDL_Rect> regions = changedRegions(record_.ops, lastOps_, width, height);
@@ -167,6 +166,10 @@ std::optional<size_t> SceneRenderer::lastCovering(const SDL_Rect& rect) const {
     for (size_t i = record_.ops.size(); i-- > 0;)
         if (coversOpaquely(record_.ops[i], rect)) return i;
     return std::nullopt;
+}
+
+bool SceneRenderer::clearColorChanged() const {
+    return std::memcmp(&clearColor_, &lastClearColor_, sizeof(Color)) != 0;
 }
 
 void SceneRenderer::fillWithClearColor(const SDL_Rect& rect) {

@@ -114,6 +114,7 @@ private:
     void sendWhole(int width, int height);
     void sendChanges(const std::vector<SDL_Rect>& regions, int width, int height);
     void fillWithClearColor(const SDL_Rect& rect);
+    bool clearColorChanged() const;
     std::optional<size_t> lastCovering(const SDL_Rect& rect) const;
     void drawEntry(RenderContext& context, const DrawEntry& entry);
     std::optional<SDL_Rect> clipOf(int mask) const;

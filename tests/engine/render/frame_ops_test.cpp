@@ -161,7 +161,7 @@ TEST(DrawOpsTest, OnlyAnOpaqueUprightUnclippedOpOverTheWholeScreenCoversIt) {
         {"not an upright rectangle", turned, false},
         {"tinted see-through", faded, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(coversScreenOpaquely(c.op, 100, 50), c.covers) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(coversOpaquely(c.op, {0, 0, 100, 50}), c.covers) << c.what;
 }
 
 TEST_F(FrameOpsTest, WhatAFullScreenOpaqueSpriteCoversIsNeitherClearedNorShown) {
