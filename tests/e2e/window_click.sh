@@ -10,6 +10,9 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-
 cat > "$work/run.sh" <<INNER
 #!/usr/bin/env bash
 unset SDL_VIDEODRIVER
+# The click is seen by its sound: SDL's dummy audio device opens on every machine, so the
+# sound never depends on whether this machine has an audio device.
+export SDL_AUDIODRIVER=dummy
 # The X11, D-Bus and GL libraries keep a few allocations to the end of the
 # process; leak checking stays on for every headless test, off for this window.
 export ASAN_OPTIONS="\${ASAN_OPTIONS:-}:detect_leaks=0"
