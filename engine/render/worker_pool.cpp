@@ -1,6 +1,8 @@
 // The worker threads: each takes the front task until it is asked to stop.
 #include "engine/render/worker_pool.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace eng {
@@ -11,7 +13,13 @@ int WorkerPool::defaultThreadCount() {
 
 WorkerPool::WorkerPool(int threads) {
     threads = std::max(threads, 1);
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this](std::stop_token stop) {
+            work(stop);
+            // SDL keeps a thread's last error (a raster that failed) in storage it frees
+            // only for threads of its own: this one gives it back as it ends.
+            SDL_TLSCleanup();
+        });
 }
 
 WorkerPool::~WorkerPool() {
