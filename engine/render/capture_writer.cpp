@@ -9,7 +9,11 @@
 
 namespace eng {
 
-CaptureWriter::CaptureWriter() : thread_([this](std::stop_token stop) { work(stop); }) {}
+CaptureWriter::CaptureWriter()
+    : thread_([this](std::stop_token stop) {
+          work(stop);
+          SDL_TLSCleanup();  // SDL's per-thread error storage (a write that failed), freed only for its own threads
+      }) {}
 
 CaptureWriter::~CaptureWriter() {
     finish();
