@@ -15,7 +15,7 @@ GoogelAdMobManager& ads() { return Singleton<GoogelAdMobManager>::Instance(); }
 }  // namespace
 
 RewardedOffer::Answer RewardedOffer::Request(const std::string& startEvent, std::function<void()> onReward,
-                                             std::function<void()> onClosed) {
+                                             std::function<void()> onNoReward) {
     if (attached_) return Answer::Showing;
     if (!grownups::OffersOn()) return Answer::NotLoaded;  // offers off: no video, nothing granted
     Singleton<FirebaseAnalyticsManager>::Instance().LogEvent(startEvent);
@@ -25,7 +25,8 @@ RewardedOffer::Answer RewardedOffer::Request(const std::string& startEvent, std:
         return Answer::NotLoaded;
     }
     onReward_ = std::move(onReward);
-    onClosed_ = std::move(onClosed);
+    onNoReward_ = std::move(onNoReward);
+    rewarded_ = false;
     Attach();
     facade.ShowRewardVideo();
     return Answer::Showing;
@@ -46,13 +47,15 @@ void RewardedOffer::Detach() {
 
 // A callback may close its panel: the handlers are copied out first, so nothing runs on a freed one.
 void RewardedOffer::OnRewardEarned(const AdArgs&) {
-    if (std::function<void()> grant = onReward_) grant();
+    rewarded_ = true;
+    if (std::function<void()> grant = std::exchange(onReward_, {})) grant();
 }
 
 void RewardedOffer::OnVideoClosed(const AdArgs&) {
     Detach();
-    if (std::function<void()> closed = std::exchange(onClosed_, {})) closed();
+    std::function<void()> gaveNothing = std::exchange(onNoReward_, {});
     onReward_ = {};
+    if (!rewarded_ && gaveNothing) gaveNothing();
 }
 
 }  // namespace game

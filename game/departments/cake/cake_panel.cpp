@@ -139,15 +139,16 @@ void CakePanel::OnButtonClick(ButtonType buttonType, int buttonIndex) {
         panel->PlayContinue(panel->BTP, panel->bix);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finish_cakead");
     };
-    auto closed = [self] {
-        if (CakePanel* panel = self.get()) panel->OnVideoClosed();
+    auto gaveNothing = [self] {
+        if (CakePanel* panel = self.get()) panel->OnVideoGaveNothing();
     };
     RewardedOffer* offer = offer_.get();
-    if (!offer || offer->Request("showrewardad_cakead", grant, closed) == RewardedOffer::Answer::NotLoaded) OpenTaps();
+    if (!offer || offer->Request("showrewardad_cakead", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
 }
 
-// A closed video lets the child tap again, the unwatched option too.
-void CakePanel::OnVideoClosed() {
+// A video that gave nothing lets the child tap again, the unwatched option too. A watched one is
+// not heard of here: its option's step reopens the taps when it is done.
+void CakePanel::OnVideoGaveNothing() {
     OpenTaps();
     if (eng::Button* option = clickButton.get()) option->interactable = true;
 }
@@ -161,23 +162,28 @@ eng::Node* CakePanel::TableChild(size_t index) const {
     return table ? table->child(index) : nullptr;
 }
 
+// The option and the table are held by handle across every wait, never by address.
 eng::Routine CakePanel::ButtonClickContinue(ButtonType step, int index) {
     const auto& options = Options(step);
-    eng::Node* table = mainTableTransform.get();
-    if (index < 0 || index >= static_cast<int>(options.size()) || !options[static_cast<size_t>(index)] || !table) {
+    if (index < 0 || index >= static_cast<int>(options.size()) || !options[static_cast<size_t>(index)] || !mainTableTransform) {
         OpenTaps();
         co_return;
     }
-    eng::Node* option = &options[static_cast<size_t>(index)]->node();
+    eng::Handle<eng::Node> option(&options[static_cast<size_t>(index)]->node());
+    eng::Handle<eng::Node> table(mainTableTransform);
     if (step != ButtonType::BoxDai) {  // steps 1 to 4 first bring the option over the table
         eng::Vec3 at = option->position();
-        eng::tween::move(option, {table->position().x, at.y, at.z}, kToTableSeconds).owner(this);
+        eng::tween::move(option.get(), {table->position().x, at.y, at.z}, kToTableSeconds).owner(this);
         co_await eng::wait(kToTableSeconds);
+        if (!option || !table) {
+            OpenTaps();
+            co_return;
+        }
     }
     switch (step) {
         case ButtonType::DaoGaoDi:
-            placeAt(*option, *table);
-            sizeTo(*option, kBottomSize);
+            placeAt(*option.get(), *table.get());
+            sizeTo(*option.get(), kBottomSize);
             co_await eng::wait(kPlaceSeconds);
             break;
         case ButtonType::DaoGaoWai: {
@@ -186,36 +192,36 @@ eng::Routine CakePanel::ButtonClickContinue(ButtonType step, int index) {
             startRoutine(InvokeTool::InvokeMethord(kBottomGoesAfter, [laid] {
                 if (eng::Node* gone = laid.get()) gone->destroy();
             }));
-            placeAt(*option, *table);
-            sizeTo(*option, kOutsideSize);
+            placeAt(*option.get(), *table.get());
+            sizeTo(*option.get(), kOutsideSize);
             co_await eng::wait(kPlaceSeconds);
             break;
         }
         case ButtonType::DaoGaoShang:
             if (eng::Node* top = cakeUpTrans.get()) {
                 option->setParent(top, true);
-                eng::tween::scale(option, {kTopScale, kTopScale, 1}, kPlaceSeconds);
-                eng::tween::moveLocal(option, {0, 0, 0}, kPlaceSeconds);
+                eng::tween::scale(option.get(), {kTopScale, kTopScale, 1}, kPlaceSeconds);
+                eng::tween::moveLocal(option.get(), {0, 0, 0}, kPlaceSeconds);
             }
             co_await eng::wait(kPlaceSeconds);
             break;
         case ButtonType::Box:
             if (eng::Node* body = TableChild(kCakeChild)) body->destroy();
             if (eng::Node* top = cakeUpTrans ? cakeUpTrans->child(0) : nullptr) top->destroy();
-            placeAt(*option, *table);
-            sizeTo(*option, kBoxSize);
-            showImage(option, false);
+            placeAt(*option.get(), *table.get());
+            sizeTo(*option.get(), kBoxSize);
+            showImage(option.get(), false);
             ShowEffect();
             co_await eng::wait(kEffectSeconds);
-            showImage(option, true);
+            showImage(option.get(), true);
             if (GameControler* hub = Ctrl.get(); hub && hub->model) hub->model->cakeBoxId = index;
             break;
         case ButtonType::BoxDai: {
-            placeAt(*option, *table);
+            placeAt(*option.get(), *table.get());
             co_await eng::wait(kRibbonPuffAfter);
             showImage(TableChild(kCakeChild), false);
             ShowEffect();
-            option->destroy();
+            if (eng::Node* ribbon = option.get()) ribbon->destroy();
             co_await eng::wait(kEffectSeconds);
             showImage(TableChild(kCakeChild), true);
             if (eng::Node* ribbon = boxUpTrans ? boxUpTrans->child(static_cast<size_t>(index)) : nullptr)

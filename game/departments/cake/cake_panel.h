@@ -66,7 +66,7 @@ private:
     void ShowEffect();
     void ShowHappy();
     void Victory();
-    void OnVideoClosed();
+    void OnVideoGaveNothing();
     eng::Node* TableChild(size_t index) const;
 
     eng::Handle<RewardedOffer> offer_;

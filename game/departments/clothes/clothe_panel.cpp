@@ -84,16 +84,10 @@ void ClothePanel::OnClothesClick(int index) {
         panel->CallBack(panel->clickInddx);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finishrewardad_clothe");
     };
-    auto closed = [self] {
-        if (ClothePanel* panel = self.get()) panel->OnVideoClosed();
+    auto gaveNothing = [self] {
+        if (ClothePanel* panel = self.get()) panel->OpenTaps();
     };
-    if (!offer || offer->Request("showrewardad_clothe", grant, closed) == RewardedOffer::Answer::NotLoaded) OpenTaps();
-}
-
-// Each video unlocks one try. Once the right item is being put on, taps stay closed, so a video
-// that closes after its reward cannot let a second item be bought.
-void ClothePanel::OnVideoClosed() {
-    if (!isBought()) OpenTaps();
+    if (!offer || offer->Request("showrewardad_clothe", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
 }
 
 void ClothePanel::CallBack(int index) {

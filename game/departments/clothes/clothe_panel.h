@@ -55,7 +55,6 @@ private:
     void StartGame() override;
     void ShowSucceedTakeClothes(int index);
     void ClickError();
-    void OnVideoClosed();
 
     eng::Handle<RewardedOffer> offer_;
 };
