@@ -20,6 +20,9 @@ public:
     bool isDraging = false;
 
     void fields(eng::Fields& f) override;
+    // The spoon's rest is where it first stands: a pour begun from a jar before the spoon was ever
+    // touched brings it back there.
+    void onStart() override { KeepPlace(); }
     void onDragBegin(const eng::PointerEventData& e) override;
     void onDrag(const eng::PointerEventData& e) override;
     void onDragEnd(const eng::PointerEventData& e) override;

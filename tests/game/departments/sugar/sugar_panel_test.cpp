@@ -194,6 +194,28 @@ TEST_F(SugarPanelTest, TheSpoonGoesBackToTheScoopPointOrToWhereItWasLastTapped) 
     EXPECT_TRUE(near(spoonNode()->localPosition(), {beforeDrag.x, beforeDrag.y}));  // not where it was let go
 }
 
+// A child who never touches the spoon: a bin fills it, a jar (or its label) pours it, and it parks
+// where it rested when the counter opened, on the phone and on the tablet layout.
+TEST_F(SugarPanelTest, ASpoonNeverTouchedParksAtItsRestAfterAJarPoursIt) {
+    struct Case {
+        Screen screen;
+        const char* jarPart;  // under the panel's "Jars"
+    };
+    for (const Case& c : {Case{{1920, 1080}, "JarChocolata"}, Case{{1920, 1080}, "JarChocolata/wai"},
+                          Case{{2048, 1536}, "JarChocolata"}}) {
+        SCOPED_TRACE(std::to_string(c.screen.width) + " " + c.jarPart);
+        restart(c.screen.width, c.screen.height);
+        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Chocolata));
+        const eng::Vec3 rest = spoonNode()->localPosition();
+        ASSERT_FALSE(near(rest, {0, 0})) << "a rest apart from the parent's origin";
+        ASSERT_NO_FATAL_FAILURE(scoop("Chocolata"));
+        ASSERT_TRUE(driver->tap(root->path() + "/Jars/" + c.jarPart));
+        driver->advance(kPourSeconds);
+        EXPECT_EQ(count(SugarType::Chocolata), 1);
+        EXPECT_TRUE(near(spoonNode()->localPosition(), {rest.x, rest.y}));
+    }
+}
+
 TEST_F(SugarPanelTest, TheTabletSpoonRestsSmallerDipsToFourFifthsAndPoursAtItsOwnPoint) {
     struct Case {
         Screen screen;
