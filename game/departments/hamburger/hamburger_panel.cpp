@@ -78,7 +78,7 @@ void HamburgerPanel::StartGame() {
     }
     InitTheNeedBuy();
     startRoutine(InvokeTool::InvokeMethord(kOpenTapsSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->OpenTaps();
+        if (HamburgerPanel* panel = self.get()) panel->OpenTapsWhenIdle();
     }));
     startRoutine(InvokeTool::InvokeMethord(kFirstWobbleSeconds, [self] {
         if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
@@ -111,7 +111,19 @@ void HamburgerPanel::InitTheNeedBuy() {
 void HamburgerPanel::DoShakeScale() {
     if (eng::Node* stack = haumberTrans.get())
         eng::tween::shakeScale(stack, kWobbleSeconds, kWobbleStrength, kWobbleVibrato).owner(this);
-    if (!isComplete_) OpenTaps();
+    OpenTapsWhenIdle();
+}
+
+// Only one piece is ever in flight: the counter's own timers (the first wobble, the opening's
+// second) open taps only when no piece is on its way, and a piece's end (its landing's wobble,
+// its return to its button) is what lets the next one go.
+void HamburgerPanel::OpenTapsWhenIdle() {
+    if (!isComplete_ && !inFlight_) OpenTaps();
+}
+
+void HamburgerPanel::PieceDone() {
+    inFlight_ = false;
+    OpenTapsWhenIdle();
 }
 
 void HamburgerPanel::OnButtonClick(int index) {
@@ -120,6 +132,7 @@ void HamburgerPanel::OnButtonClick(int index) {
     eng::Node* piece = button ? button->node().child(0) : nullptr;
     if (!piece) return;
     CloseTaps();
+    inFlight_ = true;
     if (std::find(needBuyFood.begin(), needBuyFood.end(), index) != needBuyFood.end()) {
         button->destroy();  // a placed filling's button never reacts again
         FlyAboveTheStack(index, *piece);
@@ -154,7 +167,10 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
     float t = std::sqrt(d / kLandingDivisor) + kSettleSeconds;
     eng::Handle<HamburgerPanel> self(this);
     startRoutine(InvokeTool::InvokeMethord(t, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
+        if (HamburgerPanel* panel = self.get()) {
+            panel->inFlight_ = false;  // landed: its wobble lets the next piece go
+            panel->DoShakeScale();
+        }
     }));
     startRoutine(InvokeTool::InvokeMethord(t, [] { AudioControler::PlaySound(Sound::Chooseright, 1); }));
 }
@@ -192,7 +208,7 @@ void HamburgerPanel::BounceBack(eng::Node& piece) {
             panel->ShowError();
             auto home = [self, bouncing] {
                 if (eng::Node* p = bouncing.get()) p->setLocalPosition({0, 0, 0});
-                if (HamburgerPanel* again = self.get()) again->OpenTaps();
+                if (HamburgerPanel* again = self.get()) again->PieceDone();
             };
             if (eng::FadeGroup* g = fade.get())
                 eng::tween::fade(g, 0, kPieceFadeSeconds).owner(panel).onComplete(home);

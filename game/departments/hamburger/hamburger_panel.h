@@ -61,6 +61,8 @@ private:
     void StartGame() override;
     void InitTheNeedBuy();
     void DoShakeScale();
+    void OpenTapsWhenIdle();
+    void PieceDone();
     void FlyAboveTheStack(int index, eng::Node& piece);
     void DropOntoTheStack(eng::Handle<eng::Node> piece, int index);
     void BounceBack(eng::Node& piece);
@@ -77,6 +79,7 @@ private:
 
     float lastDropDistance_ = 0;
     bool isComplete_ = false;
+    bool inFlight_ = false;  // a tapped piece has not yet landed or come back to its button
 };
 
 }  // namespace game

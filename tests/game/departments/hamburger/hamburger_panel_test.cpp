@@ -125,6 +125,41 @@ TEST_F(HamburgerPanelTest, AWrongFillingBouncesBackIntoItsButtonAsOneErrorAndNev
     EXPECT_EQ(bodies(), bodiesBefore + 1);
 }
 
+// Taps at the moments the counter's own timers open taps (the first wobble at 1 s, the opening's
+// second at 2 s) while a piece is still in flight: the second tap is ignored, so only one filling
+// ever flies and one tap makes at most one error. Once the piece is done, the next tap is taken.
+TEST_F(HamburgerPanelTest, OnlyOneFillingIsEverInFlightWhateverTheMomentOfTheTap) {
+    struct Case {
+        int first, second;  // wanted {1, 2, 4}; 7 is not
+        size_t errors;      // ChooseError heard
+        size_t stacked;     // fillings on the stack
+    };
+    for (const Case& c : {Case{1, 2, 0, 1}, Case{1, 7, 0, 1}, Case{7, 7, 1, 0}, Case{7, 2, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openDepartment(GamePanel::HamburgerPanel,
+            {{0, GamePanel::DrinksPanel, 1, {}, false}, {1, GamePanel::HamburgerPanel, 0, {1, 2, 4}, false}}));
+        const double opened = world().clock().time();
+        auto at = [&](double t) { driver->advance(static_cast<float>(opened + t - world().clock().time())); };
+        at(1.05);
+        ASSERT_TRUE(ToolBool::isHaumberCanClick) << "the first wobble opens taps";
+        ASSERT_TRUE(driver->tap(food(c.first)));
+        at(2.05);
+        EXPECT_FALSE(ToolBool::isHaumberCanClick) << "the first piece is still in flight";
+        ASSERT_TRUE(driver->tap(food(c.second)));
+        at(2.1);
+        if (c.second != 7 && c.second != c.first)
+            EXPECT_NE(root->find("Foods/" + food(c.second))->getComponent<eng::Button>(), nullptr) << "not taken";
+        at(5.0);
+        EXPECT_EQ(heardAt("ChooseError").size(), c.errors);
+        EXPECT_EQ(onStack(), c.stacked);
+        EXPECT_EQ(panel()->missing().size(), 3 - c.stacked);
+        ASSERT_TRUE(ToolBool::isHaumberCanClick);
+        ASSERT_NO_FATAL_FAILURE(place(4));  // and the counter plays on
+        EXPECT_EQ(onStack(), c.stacked + 1);
+    }
+}
+
 TEST_F(HamburgerPanelTest, TheTopBunDropsOnlyAfterTheThirdFillingAndThePurchaseFollowsTheCheer) {
     ASSERT_NO_FATAL_FAILURE(openWanting({6, 2, 7}));
     eng::Node* bun = root->find("TopBun");
