@@ -8,6 +8,7 @@
 #include "engine/anim/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawing_layer.h"
+#include "game/core/department_facts.h"
 #include "game/departments/clothes/clothe_panel.h"
 #include "tests/game/ads/rewarded_videos.h"
 #include "tests/game/panels/department_fixture.h"
@@ -83,6 +84,30 @@ TEST_F(ClothePanelTest, TheWantedKindDressesTheChildAndBuysAndTheOtherKindShakes
         EXPECT_TRUE(bought());
         EXPECT_FALSE(root);  // closed with the report
         EXPECT_EQ(heardAt("ChooseError").size(), 1u);
+    }
+}
+
+// Every id a list may draw for the corner: the wanted picture is exactly the picture of one item on
+// offer of the wanted kind, one the child can have without a video, and the child does not start in it
+// (none of the dressing overlays shows before an item is put on).
+TEST_F(ClothePanelTest, TheWantedPictureIsAFreeItemOfTheWantedKindThatTheChildDoesNotStartIn) {
+    const DepartmentFacts* facts = FactsOf(GamePanel::ClothesPanel);
+    ASSERT_NE(facts, nullptr);
+    ASSERT_EQ(facts->listIds.size(), 2u);
+    for (int id : facts->listIds) {
+        SCOPED_TRACE(id);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(videos.start());
+        ASSERT_NO_FATAL_FAILURE(openWanting(id));
+        const std::string wanted = spriteOf(*root->find("WantedFrame/needBuyImage"));
+        std::vector<std::string> matches;
+        for (size_t i = 0; i < panel()->clothesButton.size(); ++i)
+            if (spriteOf(panel()->clothesButton[i]->node()) == wanted) matches.push_back(panel()->clothesButton[i]->node().name());
+        ASSERT_EQ(matches.size(), 1u) << wanted;
+        EXPECT_EQ(matches[0], id == 0 ? "Shirt" : "Sneakers");  // item 0 and item 4: the free ones
+        for (const char* slot : {"wearShirt", "wearHoodie", "wearDressTop", "dressSkirt", "sneakerL", "sneakerR", "bootL", "bootR"})
+            EXPECT_FALSE(panel()->playerInClothes->slotVisible(slot)) << slot;
+        videos.stop();
     }
 }
 
