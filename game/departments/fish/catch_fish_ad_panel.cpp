@@ -19,6 +19,7 @@ void CatchFishADPanel::fields(eng::Fields& f) {
     f.required("button", button);
     f("starTrans", starTrans);
     f("lightImage", lightImage);
+    f("catchImage", catchImage);
 }
 
 void CatchFishADPanel::onStart() {
@@ -64,6 +65,13 @@ void CatchFishADPanel::ADDefeatCallBack(const AdArgs&) { Hide(); }
 
 void CatchFishADPanel::ShowCloseButton() {
     if (eng::Button* close = ADclosebutton.get()) close->node().setActive(true);
+}
+
+void CatchFishADPanel::ShowTheCatch(const eng::SpritePtr& creature) {
+    eng::Image* image = catchImage.get();
+    if (!image || !creature) return;
+    image->sprite = creature;
+    image->setNativeSize();
 }
 
 void CatchFishADPanel::Hide() { node().setActive(false); }

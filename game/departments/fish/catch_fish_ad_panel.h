@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/resources/fields.h"
+#include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/ads/ad_callback.h"
@@ -29,6 +30,7 @@ public:
     eng::Handle<eng::Button> button;         // the watch button (required)
     eng::Handle<eng::Node> starTrans;        // its children twinkle
     eng::Handle<eng::Image> lightImage;      // the ray burst that spins
+    eng::Handle<eng::Image> catchImage;      // the creature in the big net: the one the child wants
 
     void fields(eng::Fields& f) override;
     void onStart() override;
@@ -38,6 +40,8 @@ public:
     void OnSuccessWatchAD(const AdArgs& args);
     void ADDefeatCallBack(const AdArgs& args);
     void ShowCloseButton();
+    // The big net is drawn holding `creature`, the picture the child is fishing for.
+    void ShowTheCatch(const eng::SpritePtr& creature);
     void Hide();
 
 private:

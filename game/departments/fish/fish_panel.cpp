@@ -140,6 +140,7 @@ void FishPanel::CatchDefeat() {
 void FishPanel::ShowADPanel() {
     CatchFishADPanel* offer = fishAD.get();
     if (!offer || !grownups::OffersOn()) return;
+    if (const eng::Image* wanted = needBuyImage.get()) offer->ShowTheCatch(wanted->sprite);
     offer->node().setActive(true);
     eng::Handle<CatchFishADPanel> shown(offer);
     startRoutine(InvokeTool::InvokeMethord(kOfferCloseButtonSeconds, [shown] {

@@ -50,7 +50,7 @@ TEST_F(FishPanelCaptureTest, TheTankTheClosingNetTheTornNetAndTheBigNetOffer) {
         restart(c.width, c.height);
         eng::OffscreenTarget target(c.width, c.height);
         ASSERT_NE(target.renderer(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(openWanting(FishType::BlueFish));
+        ASSERT_NO_FATAL_FAILURE(openWanting(FishType::OceanHourse));  // the offer's big net holds a seahorse
         driver->advance(2.0f);  // creatures under way, bubbles rising
         capture(target, std::string(c.name) + "-tank");
         const float unit = c.height / 1080.0f;  // pixels per layout unit

@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
+#include "game/core/department_facts.h"
+#include "game/core/item_catalog.h"
 #include "game/departments/fish/little_pao_pao_controler.h"
 #include "tests/game/departments/fish/fish_fixture.h"
 
@@ -174,6 +176,31 @@ TEST_F(FishPanelTest, EveryThirdBrokenNetBringsTheOfferWhoseCloseButtonComesThre
         ASSERT_TRUE(driver->tap(close));
         EXPECT_FALSE(offer()->node().activeSelf());
         creature("Zhangyu0")->setLocalPosition({0, 0, 0});
+    }
+}
+
+// For every creature a list may ask for, the big net on the offer holds that creature's picture.
+TEST_F(FishPanelTest, TheBigNetOfferShowsTheWantedCreature) {
+    const DepartmentFacts* facts = FactsOf(GamePanel::FishPanel);
+    ASSERT_NE(facts, nullptr);
+    ASSERT_GE(facts->listIds.size(), 2u);
+    for (int id : facts->listIds) {
+        SCOPED_TRACE(id);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(static_cast<FishType>(id)));
+        const std::string wanted = spriteOf(*root->find("WantedFrame/needBuyImage"));
+        EXPECT_EQ(wanted, "Sprites/" + ItemCatalog::WantedImagePath(GamePanel::FishPanel, id).value_or("?"));
+        // A creature the list does not want is the one that keeps breaking the net.
+        const char* unwanted = id == static_cast<int>(FishType::Zhangyu) ? "PangXie0" : "Zhangyu0";
+        holdStill({unwanted});
+        for (int cast = 0; cast < 3; ++cast) {
+            creature(unwanted)->setLocalPosition({0, 0, 0});
+            ASSERT_NO_FATAL_FAILURE(breakOn(unwanted));
+        }
+        ASSERT_TRUE(offer()->node().activeSelf());
+        const eng::Node* caught = root->find("FishAD/Card/BigNet/Catch");
+        ASSERT_NE(caught, nullptr);
+        EXPECT_EQ(spriteOf(*caught), wanted);
     }
 }
 
