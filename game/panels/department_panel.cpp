@@ -1,12 +1,15 @@
 // The department base: the entry it sells, the wanted picture, the tap gate and the shared steps.
 #include "game/panels/department_panel.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_size.h"
 #include "game/core/audio_controler.h"
 #include "game/core/department_facts.h"
 #include "game/core/get_sprite.h"
@@ -22,6 +25,13 @@ using Sound = AudioControler::SoundEffectEnum;
 constexpr float kFlashHalfSeconds = 0.1f;
 constexpr int kErrorFlashes = 3;
 constexpr float kSparkleAskedSeconds = 0.5f;
+constexpr float kBesideGap = 12;  // layout units between a wrong pick and the wanted picture's frame
+
+// Half the node's drawn width in world units; 0 for a node with no size.
+float WorldHalfWidth(const eng::Node& node) {
+    const eng::RectSize* rect = node.getComponent<eng::RectSize>();
+    return rect ? rect->size.x * 0.5f * std::abs(node.lossyScale().x) : 0;
+}
 }  // namespace
 
 void DepartmentPanel::fields(eng::Fields& f) {
@@ -142,13 +152,26 @@ void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& s
     eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete(sparkleThenReport);
 }
 
-void DepartmentPanel::FlyToWantedPicture(eng::Node& flyer, float seconds, std::function<void()> onArrival) {
+void DepartmentPanel::FlyToWantedPicture(eng::Node& flyer, bool isWanted, float seconds, std::function<void()> onArrival,
+                                         float endScale) {
     eng::Image* wanted = needBuyImage.get();
     if (!wanted) return;
+    eng::Vec3 to = isWanted ? wanted->node().position() : BesideWantedPicture(flyer.position(), WorldHalfWidth(flyer) * endScale);
     eng::Handle<DepartmentPanel> self(this);
-    eng::tween::move(&flyer, wanted->node().position(), seconds).owner(this).onComplete([self, arrive = std::move(onArrival)] {
+    eng::tween::move(&flyer, to, seconds).owner(this).onComplete([self, arrive = std::move(onArrival)] {
         if (self && arrive) arrive();
     });
+}
+
+eng::Vec3 DepartmentPanel::BesideWantedPicture(eng::Vec3 from, float flyerHalfWidth) const {
+    const eng::Image* wanted = needBuyImage.get();
+    if (!wanted) return from;
+    const eng::Node& picture = wanted->node();
+    const eng::Node& frame = picture.parent() && picture.parent()->getComponent<eng::RectSize>() ? *picture.parent() : picture;
+    eng::Vec3 at = picture.position();
+    const float side = from.x >= at.x ? 1.0f : -1.0f;
+    const float clearance = WorldHalfWidth(frame) + flyerHalfWidth + kBesideGap * frame.lossyScale().x;
+    return {frame.position().x + side * clearance, at.y, at.z};
 }
 
 eng::Routine DepartmentPanel::ReportAndClose(int index, RightChoice how) {

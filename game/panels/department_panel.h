@@ -44,9 +44,16 @@ public:
     const std::string& wantedName() const { return needBuyName; }
     int wantedId() const { return needBuyId; }
     bool isBought() const { return isSucceed; }
-    // Sends `flyer` to the wanted picture's place in `seconds` (a tween owned by the panel, so it
-    // ends with it); `onArrival` runs when it lands. The flyer may be a helper's node (a shelf copy).
-    void FlyToWantedPicture(eng::Node& flyer, float seconds, std::function<void()> onArrival);
+    // Sends `flyer` to the wanted picture in `seconds` (a tween owned by the panel, so it ends with
+    // it); `onArrival` runs when it lands. The flyer may be a helper's node (a shelf copy). The wanted
+    // item lands on the picture; any other lands beside the picture's frame, on the side it comes
+    // from, so a wrong pick never hides what is wanted. `endScale` is how much the flyer grows on
+    // the way (its own scale tween), so it lands clear of the frame at its final size.
+    void FlyToWantedPicture(eng::Node& flyer, bool isWanted, float seconds, std::function<void()> onArrival,
+                            float endScale = 1);
+    // Where a flyer of `flyerHalfWidth` (world units) that is not the wanted item lands: level with
+    // the wanted picture, just clear of its frame, on the side of `from`.
+    eng::Vec3 BesideWantedPicture(eng::Vec3 from, float flyerHalfWidth) const;
 
 protected:
     explicit DepartmentPanel(GamePanel department) : department_(department) {}

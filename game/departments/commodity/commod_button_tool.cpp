@@ -64,7 +64,7 @@ void CommodButtonTool::ClickThisAnim() {
     if (auto* group = copy->getComponent<eng::FadeGroup>()) group->destroy();  // fully seen while the item is faded
     eng::Handle<CommodButtonTool> self(this);
     eng::Handle<eng::Node> flying(copy);
-    owner->FlyToWantedPicture(*copy, CommodityPanel::kFlySeconds, [self, flying] {
+    owner->FlyToWantedPicture(*copy, thisButtonName == owner->wantedName(), CommodityPanel::kFlySeconds, [self, flying] {
         if (CommodButtonTool* item = self.get()) item->OnArrival(flying);
     });
 }

@@ -110,7 +110,7 @@ void DrinkPanel::OnTrayClick() {
     if (!lying || !wanted) return;
     isClickTheDownButton = false;
     CloseTaps();
-    FlyToWantedPicture(lying->node(), kFlySeconds, [this] { OnTrayDrinkArrived(); });
+    FlyToWantedPicture(lying->node(), clickName == needBuyName, kFlySeconds, [this] { OnTrayDrinkArrived(); });
 }
 
 void DrinkPanel::OnTrayDrinkArrived() {

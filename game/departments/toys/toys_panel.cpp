@@ -174,7 +174,7 @@ void ToysPanel::OnCashedClick(const std::string& tarName) {
     isClickTheDownButton = false;
     SetSuccess();
     eng::tween::scale(&inDoor->node(), {kFlyScale, kFlyScale, 1}, kFlySeconds).owner(this);
-    FlyToWantedPicture(inDoor->node(), kFlySeconds, [this, tarName] { OnCashedToyArrived(tarName); });
+    FlyToWantedPicture(inDoor->node(), tarName == needBuyName, kFlySeconds, [this, tarName] { OnCashedToyArrived(tarName); }, kFlyScale);
 }
 
 // The door shuts and the machine opens before the judgement, so the guide, aimed again at the wanted

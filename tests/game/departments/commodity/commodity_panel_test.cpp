@@ -85,10 +85,21 @@ TEST_F(CommodityPanelTest, ATappedItemFadesOutItsCopyFliesForASecondAndTheItemFa
     EXPECT_GT(distance(copy->position(), wantedPlace), 0.5f);
     EXPECT_GT(distance(copy->position(), shelfPlace), 0.5f);
     EXPECT_TRUE(heardAt("ChooseError").empty());
-    driver->advance(static_cast<float>(tapped + 1.2 - world().clock().time()) + 0.01f);
+    // A wrong pick never covers the wanted picture: over the whole flight and while it lies there,
+    // it stays clear of the picture's frame, and it lands level with the picture, right beside it.
+    const eng::Node& frame = *root->find("WantedFrame");
+    float closest = 1e9f;
+    while (flyingCopy("shampoo")) {
+        closest = std::min(closest, gap(boxIn(*copy, frame), boxIn(frame, frame)));
+        if (!heardAt("ChooseError").empty()) break;
+        driver->step();
+    }
     ASSERT_EQ(heardAt("ChooseError").size(), 1u);
     EXPECT_NEAR(heardAt("ChooseError")[0] - tapped, 1.2, 2 * driver->frameStep());
-    EXPECT_LT(distance(copy->position(), wantedPlace), 1e-3f);
+    EXPECT_GT(closest, 0);
+    EXPECT_LT(gap(boxIn(*copy, frame), boxIn(frame, frame)), 30);  // lands beside the frame
+    EXPECT_NEAR(copy->position().y, wantedPlace.y, 1e-3f);
+    driver->step();
     EXPECT_TRUE(ToolBool::isCommodityCanClick);
     EXPECT_GT(alphaOf("shampoo"), 0);
 
@@ -116,8 +127,10 @@ TEST_F(CommodityPanelTest, TapsWhileAnItemFadesOrFliesAreIgnoredAndTheNextTapAft
 
     ASSERT_TRUE(driver->tap("towel"));  // the positive control: the shelf is open again
     EXPECT_EQ(heardAt("ItemFlying").size(), 2u);
-    driver->advance(1.25f);
+    driver->advance(1.21f);
     EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+    ASSERT_NE(flyingCopy("towel"), nullptr);
+    EXPECT_LT(distance(flyingCopy("towel")->position(), root->find("WantedFrame/needBuyImage")->position()), 1e-3f);  // the wanted one lands on the picture
 }
 
 TEST_F(CommodityPanelTest, AWrongItemIsBackOnTheShelfAndJudgedWrongAgainAndEveryThirdShowsTheHand) {
