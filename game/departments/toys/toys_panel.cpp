@@ -64,6 +64,7 @@ eng::Routine ToysPanel::CashAnimation(eng::Handle<ToyButtonTools> targetPos) {
     // 1. The prize door empties; the claw opens.
     if (eng::Image* inDoor = cashedToy.get()) inDoor->setEnabled(false);
     caughtName_ = target->thisToyName;
+    KeepCaughtToy(target->node());
     SetClaw(true);
     co_await eng::wait(kClawSeconds);
 
@@ -131,8 +132,9 @@ eng::Routine ToysPanel::CashAnimation(eng::Handle<ToyButtonTools> targetPos) {
     if (toy) eng::tween::fade(toy->addComponent<eng::FadeGroup>(), 0, kVanishSeconds).owner(this);
     co_await eng::wait(kVanishSeconds);
 
-    // 10. It leaves the machine and shows in the prize door, which opens in three stages.
-    if (toy) toy->destroy();
+    // 10. It shows in the prize door, which opens in three stages; the toy itself waits, hidden, to be
+    // judged.
+    if (toy) toy->setActive(false);
     if (eng::Image* inDoor = cashedToy.get()) {
         inDoor->sprite = GetSprite::GetTheSprite(ToySprite(caughtName_));
         if (!inDoor->sprite) eng::log::warning("ToysPanel: no sprite \"Sprites/" + ToySprite(caughtName_) + "\"");
@@ -187,11 +189,40 @@ void ToysPanel::OnCashedToyArrived(const std::string& tarName) {
     ShowDoor(closeDoor);
     isCatching_ = false;
     InitTheGruid();
-    if (tarName == needBuyName)
+    if (tarName == needBuyName) {
+        ForgetCaughtToy();
         ShowSuccess();
-    else
+    } else {
+        ReturnCaughtToy();
         Defeat();
+    }
     OpenTaps();
+}
+
+void ToysPanel::KeepCaughtToy(eng::Node& toy) {
+    eng::tween::kill(&toy, true);  // a toy still dropping back in is caught from its place
+    caught_ = {eng::Handle<eng::Node>(&toy), eng::Handle<eng::Node>(toy.parent()), toy.siblingIndex(), toy.localPosition(),
+               toy.localScale()};
+}
+
+void ToysPanel::ReturnCaughtToy() {
+    eng::Node* toy = caught_.toy.get();
+    eng::Node* home = caught_.parent.get();
+    if (!toy || !home) return;
+    toy->setParent(home, false);
+    toy->setSiblingIndex(caught_.sibling);
+    toy->setLocalRotation({0, 0, 0});
+    toy->setLocalScale(caught_.scale);
+    toy->setLocalPosition(caught_.position + eng::Vec3{0, kReturnDropHeight, 0});
+    if (eng::FadeGroup* faded = toy->getComponent<eng::FadeGroup>()) faded->destroy();  // it faded out in the cabinet
+    toy->setActive(true);
+    eng::tween::moveLocalY(toy, caught_.position.y, kReturnSeconds).owner(this);
+    caught_ = {};
+}
+
+void ToysPanel::ForgetCaughtToy() {
+    if (eng::Node* toy = caught_.toy.get()) toy->destroy();
+    caught_ = {};
 }
 
 void ToysPanel::ShowSuccess() { JudgeRight(); }

@@ -46,6 +46,8 @@ public:
     static constexpr float kFlySeconds = 1.2f;           // the caught toy up to the wanted picture
     static constexpr float kFlyScale = 1.2f;
     static constexpr eng::Vec3 kPrizeDoorPlace{8, -721, 0};  // the caught toy's place in the prize door
+    static constexpr float kReturnDropHeight = 260;      // a toy not wanted drops back in from this high above its place
+    static constexpr float kReturnSeconds = 0.4f;
 
     eng::Handle<eng::Node> toysHandle;  // the claw's carriage; rests at kHomeX, kLiftedY
     eng::Handle<eng::Node> leftCash;    // left claw finger, turning at its hinge
@@ -84,10 +86,22 @@ private:
     eng::TweenRef SetClaw(bool open);
     // Shows exactly one stage of the prize door.
     void ShowDoor(const eng::Handle<eng::Image>& stage);
+    // The caught toy, kept hidden while it is in the prize door: a toy that was not wanted drops back
+    // into its place in the machine, the wanted one is bought and gone.
+    void KeepCaughtToy(eng::Node& toy);
+    void ReturnCaughtToy();
+    void ForgetCaughtToy();
+
+    struct ToyHome {
+        eng::Handle<eng::Node> toy, parent;
+        int sibling = 0;
+        eng::Vec3 position, scale{1, 1, 1};
+    };
 
     bool isClickTheDownButton = false;
     bool isCatching_ = false;  // from the tap on a toy until the toy in the prize door is judged
     std::string caughtName_;
+    ToyHome caught_;
 };
 
 }  // namespace game

@@ -149,31 +149,51 @@ TEST_F(ToysPanelTest, TheCaughtToyIsLiftedCarriedToTheChuteDroppedAndShownBehind
     EXPECT_EQ(inDoor()->localScale(), eng::Vec3(1, 1, 1));
 }
 
-TEST_F(ToysLeavingTest, WrongToysLeaveTheMachineOneByOneButTheWantedToyStaysUntilItIsCaught) {
+TEST_F(ToysLeavingTest, AToyNotWantedDropsBackIntoItsPlaceInTheMachineAndOnlyTheBoughtToyLeaves) {
     ASSERT_NO_FATAL_FAILURE(openWanting(ToyType::Penguin));
     int judged = 0;
-    for (const char* wrong : {"Monkey", "Rabbit", "Duck", "Hippo"}) {
+    // The monkey twice: a toy that came back is caught and comes back again just the same.
+    for (const char* wrong : {"Monkey", "Rabbit", "Monkey", "Duck", "Hippo"}) {
         SCOPED_TRACE(wrong);
+        const eng::Vec3 home = toy(wrong)->localPosition();
+        const eng::Vec3 homeScale = toy(wrong)->localScale();
+        const int homeIndex = toy(wrong)->siblingIndex();
         ASSERT_NO_FATAL_FAILURE(catchToy(wrong));
-        EXPECT_EQ(toysInPanel(), 5 - judged - 1);  // gone from the whole panel, not only from its place
-        EXPECT_EQ(toy(wrong), nullptr);
-        EXPECT_NE(toy("Penguin"), nullptr);
+        EXPECT_EQ(toy(wrong), nullptr);  // out of its place while it waits in the prize door
         EXPECT_EQ(spriteOf(*inDoor()), std::string("Sprites/Toys/") + wrong);
-        sendUp();
-        EXPECT_EQ(heardAt("ChooseError").size(), static_cast<size_t>(++judged));
-        EXPECT_EQ(hands(), judged == 3 ? 1u : 0u);
+        ASSERT_TRUE(driver->tap("cashedToy"));
+        ASSERT_TRUE(stepUntil([&] { return heardAt("ChooseError").size() > static_cast<size_t>(judged); }, 2));
+        ++judged;
+        // Back in its place, dropping in from above: down all the way, never below its place.
+        eng::Node* back = toy(wrong);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->siblingIndex(), homeIndex);
+        EXPECT_EQ(back->localScale(), homeScale);
+        EXPECT_NEAR(back->localPosition().y, home.y + 260, 1);
+        for (float last = back->localPosition().y, t = 0; t < 0.45f; t += driver->frameStep()) {
+            driver->step();
+            EXPECT_LE(back->localPosition().y, last + 1e-3f);
+            EXPECT_GE(back->localPosition().y, home.y - 1e-3f);
+            last = back->localPosition().y;
+        }
+        EXPECT_NEAR(back->localPosition().x, home.x, 1e-3f);
+        EXPECT_NEAR(back->localPosition().y, home.y, 1e-3f);
+        EXPECT_EQ(eng::groupAlpha(*back), 1);
+        EXPECT_EQ(toysInPanel(), 5);
+        EXPECT_EQ(hands(), judged % 3 == 0 ? 1u : 0u);
         EXPECT_TRUE(ToolBool::isToysCanClick);
+        driver->advance(1.0f);
     }
-    EXPECT_EQ(toysInPanel(), 1);  // the penguin alone
     EXPECT_TRUE(heardAt("Chooseright").empty());
 
     ASSERT_NO_FATAL_FAILURE(catchToy("Penguin"));
     EXPECT_EQ(toy("Penguin"), nullptr);
-    EXPECT_EQ(toysInPanel(), 0);
     ASSERT_TRUE(driver->tap("cashedToy"));
     const double sent = world().clock().time();
     driver->advance(ToysPanel::kFlySeconds + 0.02f);
     ASSERT_EQ(heardAt("Chooseright").size(), 1u);
+    EXPECT_EQ(toy("Penguin"), nullptr);  // bought: it does not come back
+    EXPECT_EQ(toysInPanel(), 4);
     const double right = heardAt("Chooseright")[0];
     EXPECT_NEAR(right - sent, ToysPanel::kFlySeconds, 2 * driver->frameStep());
     driver->advance(static_cast<float>(right + 0.25 - world().clock().time()));  // reported 0.2 s after the judgement
