@@ -41,7 +41,7 @@ std::optional<std::string> ItemCatalog::WantedImagePath(GamePanel department, in
     return std::string(FactsOf(department)->spriteFolder) + "/" + name;
 }
 
-std::string ItemCatalog::CakeWantedImagePath(int cakeIndex) { return "Cakes/Cake" + std::to_string(cakeIndex); }
+std::string ItemCatalog::CakeWantedImagePath() { return "Cakes/Cake0"; }
 
 std::vector<std::string> ItemCatalog::HamburgerWantedImagePaths(const std::vector<int>& parts) {
     std::vector<std::string> paths;

@@ -52,8 +52,8 @@ public:
     // The wanted picture in a department game, for departments 0 to 5 and 8; the cake and the
     // burger have their own rules below. None for any other department or an id it does not have.
     static std::optional<std::string> WantedImagePath(GamePanel department, int id);
-    // The bakery's wanted cake, `cakeIndex` 0 to 3 drawn each time it opens.
-    static std::string CakeWantedImagePath(int cakeIndex);
+    // The bakery's wanted picture: "a cake", the same picture as the cake's list icon.
+    static std::string CakeWantedImagePath();
     // The burger's three wanted ingredient images, in the order of the entry's parts.
     static std::vector<std::string> HamburgerWantedImagePaths(const std::vector<int>& parts);
     // A burger part seen from the side, as it lies in the burger.

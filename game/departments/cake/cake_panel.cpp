@@ -82,11 +82,9 @@ void CakePanel::fields(eng::Fields& f) {
     f("player", player);
 }
 
-// The wanted picture is only a model cake, drawn afresh each time; the entry's id is not used.
-std::string CakePanel::WantedSprite() const {
-    wantedCake_ = world().random().range(0, 3);
-    return ItemCatalog::CakeWantedImagePath(wantedCake_);
-}
+// Every choice makes a cake and none is wrong, so the wanted picture is "a cake", the list's own
+// cake: one round cake with no particular colour or topping.
+std::string CakePanel::WantedSprite() const { return ItemCatalog::CakeWantedImagePath(); }
 
 const std::vector<eng::Handle<eng::Button>>& CakePanel::Options(ButtonType step) const {
     switch (step) {

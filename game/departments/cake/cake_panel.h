@@ -70,7 +70,6 @@ private:
     eng::Node* TableChild(size_t index) const;
 
     eng::Handle<RewardedOffer> offer_;
-    mutable int wantedCake_ = 0;  // the model picture, drawn on the first frame
 };
 
 }  // namespace game

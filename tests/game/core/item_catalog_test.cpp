@@ -77,7 +77,7 @@ TEST_F(ItemCatalogTest, EveryItemAListMayAskForHasItsOwnIconAndPictures) {
 
 TEST_F(ItemCatalogTest, TheCakeShowsCakeZeroOnTheListAndItsChosenBoxInTheCart) {
     EXPECT_EQ(ItemCatalog::ListIconPath(GamePanel::CakePanel, 0), std::optional<std::string>("Cakes/Cake0"));
-    EXPECT_EQ(ItemCatalog::CakeWantedImagePath(3), "Cakes/Cake3");
+    EXPECT_EQ(ItemCatalog::CakeWantedImagePath(), "Cakes/Cake0");
     BoughtPicture box = ItemCatalog::BoughtPicturePath(GamePanel::CakePanel, 0, 0, 1);
     EXPECT_EQ(box.sprite, "SucceedBuy/CakeBox1");
     EXPECT_EQ(box.decorationSprite, "SucceedBuy/aCakeDai2");

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndRibbon) {
-    EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")).rfind("Sprites/Cakes/Cake", 0), 0u);
+    // No choice is wrong, so the wanted picture is "a cake", the list's own icon, on every opening.
+    EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")), "Sprites/Cakes/Cake0");
     EXPECT_FLOAT_EQ(trayX(), CakePanel::kTrayInX);
 
     // The bottom: 1 s over to the table, 0.35 s into place, then the tray out and back with row 1.
