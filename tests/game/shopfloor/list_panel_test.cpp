@@ -31,7 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::vector<NeedToBuy> SevenEntries() {
     return {{0, GamePanel::VegetablesPanel, 2, {}, false}, {1, GamePanel::DrinksPanel, 3, {}, false},
             {2, GamePanel::ToysPanel, 4, {}, false},       {3, GamePanel::ClothesPanel, 1, {}, false},
-            {4, GamePanel::SugarPanel, 5, {}, false},      {5, GamePanel::CakePanel, 2, {}, false},
+            {4, GamePanel::SugarPanel, 5, {}, false},      {5, GamePanel::CakePanel, 0, {}, false},
             {6, GamePanel::HamburgerPanel, 0, {1, 4, 6}, false}};
 }
 
