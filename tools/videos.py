@@ -4,7 +4,8 @@ whether the reward came.
 A tap on a video-locked choice shows the video when one is loaded: the full-screen card
 "RewardedVideoCard" opens in the tap's frame and takes every tap until it goes. Without one, the
 game asks the ad network for one and shows nothing; the network's next "ad" event for the
-"rewarded" format answers ("loaded": a second tap shows it; "failed_to_load": no video to be had).
+"rewarded" format answers ("loaded": a second tap shows it; "failed_to_load", or "failed_to_show"
+for a loaded video that could not be shown: no video to be had).
 A watched video ends with its reward (the offer's finish event in "analytics") before "closed".
 """
 import random

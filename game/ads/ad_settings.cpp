@@ -24,6 +24,7 @@ std::optional<AdOutcome> outcomeFromName(std::string_view name) {
     if (name == "watched") return AdOutcome::Watched;
     if (name == "closed") return AdOutcome::Closed;
     if (name == "fail") return AdOutcome::LoadFails;
+    if (name == "showfail") return AdOutcome::ShowFails;
     return std::nullopt;
 }
 
@@ -101,7 +102,7 @@ AdSettings loadAdSettings() {
     readField(json, "outcome", outcome);
     if (!outcome.empty()) {
         if (auto parsed = outcomeFromName(outcome)) settings.outcome = *parsed;
-        else eng::log::warning("Settings/ads.json: unknown outcome \"" + outcome + "\" (watched, closed, fail)");
+        else eng::log::warning("Settings/ads.json: unknown outcome \"" + outcome + "\" (watched, closed, fail, showfail)");
     }
     return settings;
 }
@@ -118,7 +119,7 @@ void applyAdFlags(AdSettings& settings, std::string_view flags) {
         if (!applied)
             eng::log::warning("--ads: \"" + std::string(pair) +
                               "\" is not a valid setting (fill 0..1, latency and video seconds 0..3600, seed a whole "
-                              "number, outcome watched|closed|fail, analytics ok|fail); skipped");
+                              "number, outcome watched|closed|fail|showfail, analytics ok|fail); skipped");
     }
 }
 

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// What a shown rewarded video does: runs to the end, is closed halfway, or no ad ever loads.
-enum class AdOutcome { Watched, Closed, LoadFails };
+// What a rewarded video does: runs to the end, is closed halfway, no ad ever loads, or a loaded
+// one fails to show (no card, no close: only the failed-to-show event).
+enum class AdOutcome { Watched, Closed, LoadFails, ShowFails };
 
 // Read from assets/Settings/ads.json; each field keeps its default when absent.
 struct AdSettings {
@@ -30,7 +31,7 @@ struct AdSettings {
 AdSettings loadAdSettings();
 
 // Applies run-time overrides "key=value,key=value" to `settings`. Keys: fill
-// (0..1), latency (seconds), outcome (watched | closed | fail), video (seconds),
+// (0..1), latency (seconds), outcome (watched | closed | fail | showfail), video (seconds),
 // seed (integer), analytics (ok | fail). A bad pair is logged and skipped.
 void applyAdFlags(AdSettings& settings, std::string_view flags);
 

@@ -57,6 +57,10 @@ void LocalInterstitialAd::show() {
 void LocalRewardedAd::show() {
     if (!isLoaded()) return;
     markLoaded(false);
+    if (network_.settings().outcome == AdOutcome::ShowFails) {
+        report(AdEvent::FailedToShow, {{"code", 1}, {"message", "The ad could not be shown"}});
+        return;
+    }
     report(AdEvent::Opening, nlohmann::json::object());
     auto self = std::static_pointer_cast<LocalRewardedAd>(shared_from_this());
     RewardedVideoCard::open(self, network_.settings().videoSeconds, network_.settings().outcome);

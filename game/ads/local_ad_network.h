@@ -96,7 +96,8 @@ public:
 };
 
 // A rewarded video: show() puts a full-screen card with a countdown over the
-// game; watching to the end reports EarnedReward then Closed, closing early only Closed.
+// game; watching to the end reports EarnedReward then Closed, closing early only Closed. With the
+// outcome ShowFails it reports FailedToShow only, and no card shows.
 class LocalRewardedAd final : public LocalAd {
 public:
     using LocalAd::LocalAd;

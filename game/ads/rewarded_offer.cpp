@@ -35,6 +35,7 @@ RewardedOffer::Answer RewardedOffer::Request(const std::string& startEvent, std:
 void RewardedOffer::Attach() {
     ads().OnRewardVideoAdEarnedReward.add(*this, &RewardedOffer::OnRewardEarned);
     ads().OnRewardVideoAdClosed.add(*this, &RewardedOffer::OnVideoClosed);
+    ads().OnRewardVideoAdShowFailed.add(*this, &RewardedOffer::OnShowFailed);
     attached_ = true;
 }
 
@@ -42,6 +43,7 @@ void RewardedOffer::Detach() {
     if (!attached_) return;
     ads().OnRewardVideoAdEarnedReward.remove(*this, &RewardedOffer::OnRewardEarned);
     ads().OnRewardVideoAdClosed.remove(*this, &RewardedOffer::OnVideoClosed);
+    ads().OnRewardVideoAdShowFailed.remove(*this, &RewardedOffer::OnShowFailed);
     attached_ = false;
 }
 
@@ -57,5 +59,8 @@ void RewardedOffer::OnVideoClosed(const AdArgs&) {
     onReward_ = {};
     if (!rewarded_ && gaveNothing) gaveNothing();
 }
+
+// A video that failed to show never closes: it ends here, as one closed without its reward.
+void RewardedOffer::OnShowFailed(const AdArgs& args) { OnVideoClosed(args); }
 
 }  // namespace game

@@ -27,7 +27,8 @@ public:
 
     // Makes the offer. `onReward` runs when the video is watched to its reward (it logs its own finish
     // event, in the order its panel needs); `onNoReward` runs when the video ends without one (closed
-    // early), so the panel gives the child's taps back. After a reward, nothing more is heard.
+    // early, or it failed to show and no close will come), so the panel gives the child's taps back.
+    // After a reward, nothing more is heard.
     // While a video from this offer is out, a second request shows nothing and grants nothing.
     Answer Request(const std::string& startEvent, std::function<void()> onReward, std::function<void()> onNoReward = {});
     bool IsVideoOut() const { return attached_; }
@@ -37,6 +38,7 @@ public:
 private:
     void OnRewardEarned(const AdArgs& args);
     void OnVideoClosed(const AdArgs& args);
+    void OnShowFailed(const AdArgs& args);
     void Attach();
     void Detach();
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/resources/resource_store.h"
+#include "engine/scene/world.h"
+#include "game/ads/rewarded_video_card.h"
 #include "tests/game/ads/ad_test_support.h"
 
 namespace game {
@@ -51,6 +53,42 @@ TEST(LocalAdNetworkTest, SeededFillRateGivesTheSameDrawsEachRun) {
     EXPECT_NE(std::count(first.begin(), first.end(), false), 0);
 }
 
+// A video that loads but cannot be shown: it reports failing to show, and nothing else follows (no
+// opening, no card, no close); it is not loaded any more. The same video watched shows its card.
+TEST(LocalAdNetworkTest, ALoadedVideoThatFailsToShowReportsOnlyThatAndShowsNoCard) {
+    for (AdOutcome outcome : {AdOutcome::ShowFails, AdOutcome::Watched}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        AdSettings settings;
+        settings.latencySeconds = 0;
+        settings.videoSeconds = 0.2;
+        settings.outcome = outcome;
+        LocalAdNetwork network(settings);
+        eng::TestDriver driver;
+        std::mutex lock;
+        std::vector<AdEvent> events;
+        auto ad = network.createRewarded("unit", [&](AdEvent event, AdArgs) {
+            std::lock_guard<std::mutex> guard(lock);
+            events.push_back(event);
+        });
+        auto seen = [&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return events;
+        };
+        ad->load(AdRequest{});
+        ASSERT_TRUE(game::testing::stepUntil(driver, [&] { return ad->isLoaded(); }));
+        ad->show();
+        EXPECT_FALSE(ad->isLoaded());
+        EXPECT_EQ(driver.world().findByName(RewardedVideoCard::kNodeName) != nullptr, outcome == AdOutcome::Watched);
+        ASSERT_TRUE(game::testing::stepUntil(driver, [&] { return seen().size() >= 2; }));
+        driver.advance(0.5f);
+        for (int frame = 0; frame < 20; ++frame) game::testing::stepUntil(driver, [] { return false; }, 1);
+        if (outcome == AdOutcome::ShowFails)
+            EXPECT_EQ(seen(), (std::vector<AdEvent>{AdEvent::Loaded, AdEvent::FailedToShow}));
+        else
+            EXPECT_EQ(seen(), (std::vector<AdEvent>{AdEvent::Loaded, AdEvent::Opening, AdEvent::EarnedReward, AdEvent::Closed}));
+    }
+}
+
 struct FlagCase {
     const char* flags;
     double fill;
@@ -76,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, AdFlagsTest,
     ::testing::Values(FlagCase{"fill=0.5,latency=0.2,outcome=closed", 0.5, 0.2, AdOutcome::Closed, false},
                       FlagCase{"outcome=fail", 1.0, 0.5, AdOutcome::LoadFails, false},
+                      FlagCase{"outcome=showfail", 1.0, 0.5, AdOutcome::ShowFails, false},
                       FlagCase{"fill=2,latency=0.1", 1.0, 0.1, AdOutcome::Watched, true},
                       FlagCase{"outcome=maybe,fill=0", 0.0, 0.5, AdOutcome::Watched, true},
                       FlagCase{"latency,=3,colour=red", 1.0, 0.5, AdOutcome::Watched, true},

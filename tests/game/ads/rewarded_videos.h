@@ -41,6 +41,7 @@ public:
         ASSERT_TRUE(stepUntil(*driver_, [&] { return analytics.firebaseInitialized; }));
         rewardHandlers_ = Ads().OnRewardVideoAdEarnedReward.size();
         closedHandlers_ = Ads().OnRewardVideoAdClosed.size();
+        showFailedHandlers_ = Ads().OnRewardVideoAdShowFailed.size();
     }
     // Puts the network's settings back; call from TearDown.
     void stop() { Network().settings() = saved_; }
@@ -85,10 +86,11 @@ public:
         }
         return names;
     }
-    // The ad service's two rewarded lists hold what they held before the test began.
+    // The ad service's rewarded lists that offers use hold what they held before the test began.
     bool handlersBackToBefore() const {
         return Ads().OnRewardVideoAdEarnedReward.size() == rewardHandlers_ &&
-               Ads().OnRewardVideoAdClosed.size() == closedHandlers_;
+               Ads().OnRewardVideoAdClosed.size() == closedHandlers_ &&
+               Ads().OnRewardVideoAdShowFailed.size() == showFailedHandlers_;
     }
     // Steps until the shown video has closed (its "closed" event), at most `frames` frames.
     bool untilVideoClosed(int frames = 600) {
@@ -107,6 +109,7 @@ private:
     AdSettings saved_;
     size_t rewardHandlers_ = 0;
     size_t closedHandlers_ = 0;
+    size_t showFailedHandlers_ = 0;
 };
 
 }  // namespace game::testing

@@ -1,7 +1,7 @@
 // Every panel that offers a rewarded video (bakery, dressing corner, big net, big cart, eggs): a
-// video that closes while the step its reward started is still running leaves that step alone. A
-// tap within 0.3 s of the close starts nothing of its own, the step ends as it would have, and the
-// ad service's lists are as they were.
+// video that closes while the step its reward started is still running leaves that step alone (a
+// tap within 0.3 s of the close starts nothing of its own, the step ends as it would have), and a
+// video that fails to show gives the child the panel back. The ad service's lists end as they were.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -176,6 +176,79 @@ TEST_F(VideoOfferPanelsTest, AVideoClosingWhileItsGrantedStepRunsLeavesTheStepAl
         ASSERT_NO_FATAL_FAILURE(c.check());
         EXPECT_EQ(count(c.startEvent), 1);
         EXPECT_EQ(count(c.finishEvent), 1);
+        EXPECT_TRUE(videos.handlersBackToBefore());
+    }
+}
+
+struct FailCase {
+    const char* panel;
+    const char* finishEvent;
+    Step open;
+    Step askForTheVideo;
+    Step tapsAreBack;  // right after the failure: what the child may do again
+};
+
+TEST_F(VideoOfferPanelsTest, AVideoThatFailsToShowGivesThePanelBackAndTheNextVideoWorks) {
+    const FailCase cases[] = {
+        {"bakery", "finish_cakead",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openDepartment(
+                 GamePanel::CakePanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::CakePanel, 0, {}, false}}));
+         },
+         [this] { ASSERT_TRUE(driver->tap("Bottom1")); },
+         [this] {
+             EXPECT_TRUE(ToolBool::isCakeCanClick);
+             EXPECT_TRUE(root->find("Tray/Row0/Bottom1")->getComponent<eng::Button>()->interactable);
+         }},
+        {"dressing corner", "finishrewardad_clothe",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openDepartment(
+                 GamePanel::ClothesPanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::ClothesPanel, 0, {}, false}}));
+         },
+         [this] { ASSERT_TRUE(driver->tap("Dress")); },
+         [] { EXPECT_TRUE(ToolBool::isClothesCanClick); }},
+        {"big net", "finishrewardad_catchfish",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openDepartment(
+                 GamePanel::FishPanel, {{0, GamePanel::VegetablesPanel, 2, {}, false}, {1, GamePanel::FishPanel, 0, {}, false}}));
+         },
+         [this] {
+             panel<FishPanel>()->ShowADPanel();
+             driver->step();
+             ASSERT_TRUE(driver->tap("WatchButton"));
+         },
+         [this] {
+             EXPECT_FALSE(panel<FishPanel>()->fishAD->node().activeSelf()) << "the tank is the child's again";
+             EXPECT_TRUE(ToolBool::isFishCanClick);
+         }},
+        {"big cart", "finishrewardad_bigcar",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openDepartment(GamePanel::ChooseBigCarPanel, {{0, GamePanel::DrinksPanel, 3, {}, false}}));
+         },
+         [this] { ASSERT_TRUE(driver->tap("WatchButton")); },
+         [this] { EXPECT_TRUE(root) << "the offer stays for another try"; }},
+        {"eggs", "finishrewardad_egg",
+         [this] { ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::SmashingTheEggPanel)); },
+         [this] { ASSERT_TRUE(driver->tap(root->path() + "/bg/yellow")); },
+         [this] { EXPECT_FALSE(panel<SmashingTheEggPanel>()->isStruck()); }},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.panel);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(videos.start());
+        ASSERT_NO_FATAL_FAILURE(c.open());
+        ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::ShowFails));
+        ASSERT_NO_FATAL_FAILURE(c.askForTheVideo());
+        ASSERT_TRUE(game::testing::stepUntil(*driver, [&] { return videos.rewardedEvents().back() == "failed_to_show"; }, 600));
+        driver->step();
+        EXPECT_EQ(world().findByName("RewardedVideoCard"), nullptr);
+        ASSERT_NO_FATAL_FAILURE(c.tapsAreBack());
+        EXPECT_TRUE(videos.handlersBackToBefore());
+
+        ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+        ASSERT_NO_FATAL_FAILURE(c.askForTheVideo());
+        ASSERT_TRUE(videos.untilVideoClosed());
+        EXPECT_EQ(count(c.finishEvent), 1) << "the next video is shown and grants";
         EXPECT_TRUE(videos.handlersBackToBefore());
     }
 }
