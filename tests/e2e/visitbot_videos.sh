@@ -6,8 +6,9 @@
 # in the store; the visits share one preference folder, so each starts where the last ended.
 # Watched: the locked garment or shoes, a locked cake option and the big net come through their
 # videos' finish events before the purchase, and the yellow or green egg through its video. No
-# video to be had (fill=0): asked for, never finished, the blue egg. Declined: nothing asked for,
-# the big-net offer closed. Usage: visitbot_videos.sh GAME
+# video to be had (fill=0), or every loaded one failing to show (outcome=showfail): asked for, never
+# finished, the blue egg, and each panel plays on. Declined: nothing asked for, the big-net offer
+# closed. Usage: visitbot_videos.sh GAME
 set -euo pipefail
 game="$1"
 bot="$(dirname "$0")/../../tools/visitbot"
@@ -18,7 +19,7 @@ list=ClothesPanel,CakePanel,FishPanel
 run=0
 # seed, --ads, --videos, what the videos do (watched, none, declined)
 for visit in "1 outcome=watched take watched" "5 outcome=watched take watched" "7 fill=0 take none" \
-             "4 outcome=watched decline declined"; do
+             "6 outcome=showfail take unshown" "4 outcome=watched decline declined"; do
     read -r seed ads videos expect <<<"$visit"
     events="$dir/events-$run.jsonl"
     code=0
@@ -59,7 +60,7 @@ for panel, (start, finish) in offers.items():
     started, finished = times('analytics', name=start), times('analytics', name=finish)
     if expect == 'watched':
         check(finished and started and started[0] <= finished[0] < bought[panel], f'{finish} before the {panel} purchase')
-    elif expect == 'none':
+    elif expect in ('none', 'unshown'):
         check(started and not finished, f'{start} asked for, and no {finish}')
     else:
         check(not started and not finished, f'no {start} and no {finish}')
@@ -68,10 +69,13 @@ if expect == 'watched':
     dressed = times('analytics', name='finishrewardad_clothe')[0]
     check(bought['ClothesPanel'] - dressed < 4, 'the garment or shoes bought through the video, not a later free choice')
 fish = [v['result'] for v in report['videos'] if v['where'] == 'FishPanel']
-check(fish and fish[-1] == {'watched': 'watched', 'none': 'no video', 'declined': 'declined'}[expect],
+check(fish and fish[-1] == {'watched': 'watched', 'none': 'no video', 'unshown': 'no video', 'declined': 'declined'}[expect],
       f'the big-net offer: {fish}')
 if expect == 'none':
     check(not times('ad', format='rewarded', event='loaded'), 'no video loaded with fill=0')
+if expect == 'unshown':
+    check(times('ad', format='rewarded', event='failed_to_show'), 'a loaded video failed to show')
+    check(not times('ad', format='rewarded', event='opening'), 'no video shown')
 
 # The egg: yellow (medals 3-5) or green (6-8) through its video, otherwise the blue one (0-2).
 egg = report['end']['egg']
@@ -82,7 +86,7 @@ for name in analytics:
 if expect == 'watched':
     check(egg in ('yellow', 'green'), f'the yellow or green egg, not {egg}')
     check(egg_events == ['showrewardad_egg', 'finishrewardad_egg', 'finsh_game', 'smagg_egg'], f'egg events {egg_events}')
-elif expect == 'none':
+elif expect in ('none', 'unshown'):
     check(egg == 'blue' and egg_events == ['showrewardad_egg', 'finsh_game', 'smagg_egg'], f'{egg} egg, {egg_events}')
 else:
     check(egg == 'blue' and egg_events == ['finsh_game', 'smagg_egg'], f'{egg} egg, {egg_events}')
