@@ -95,6 +95,11 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     eng::AppOptions options;  // notes the launch time first
+    // SDL 2.26 works out the processor's features the first time anything asks, and that first
+    // time is not thread-safe: the raster workers and this thread asking at once can leave SDL
+    // believing there is no SSE2, so it picks no sample converter and the whole run is mute.
+    // Asked here, before any thread starts, they are worked out once and for all.
+    SDL_SIMDGetAlignment();
     std::string assets = ASSETS_DIR;
     std::string adFlags;  // e.g. "fill=0.5,latency=0.2,outcome=closed"
     int firstScene = 0;   // build index to start at (2 skips the logo and the title)

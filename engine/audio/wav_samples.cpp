@@ -5,6 +5,8 @@
 #include <SDL_error.h>
 #include <SDL_rwops.h>
 
+#include <string>
+
 namespace eng {
 namespace {
 
@@ -28,6 +30,13 @@ bool convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 bytes, SampleL
     return true;
 }
 
+// "8000 Hz, 1 channel, 8-bit unsigned": what a clip or the device holds.
+std::string formatText(SDL_AudioFormat format, int channels, int frequency) {
+    std::string kind = SDL_AUDIO_ISFLOAT(format) ? "float" : SDL_AUDIO_ISSIGNED(format) ? "signed" : "unsigned";
+    return std::to_string(frequency) + " Hz, " + std::to_string(channels) + (channels == 1 ? " channel, " : " channels, ") +
+           std::to_string(SDL_AUDIO_BITSIZE(format)) + "-bit " + kind;
+}
+
 }  // namespace
 
 SamplesPtr loadWavSamples(const std::string& filePath, SampleLayout layout, std::string& error) {
@@ -43,7 +52,9 @@ SamplesPtr loadWavSamples(const std::string& filePath, SampleLayout layout, std:
     bool ok = convert(spec, data, bytes, layout, *samples);
     SDL_FreeWAV(data);
     if (!ok) {
-        error = SDL_GetError();
+        // A run whose clips cannot be converted is silent: the log says between what and what.
+        error = std::string(SDL_GetError()) + " (the clip: " + formatText(spec.format, spec.channels, spec.freq) +
+                "; the device: " + formatText(AUDIO_S16SYS, layout.channels, layout.frequency) + ")";
         return nullptr;
     }
     return samples;

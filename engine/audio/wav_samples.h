@@ -15,7 +15,8 @@ struct SampleLayout {
     int channels = 2;
 };
 
-// The WAV file at `filePath` in `layout`; null, with SDL's reason in `error`, when it does not decode.
+// The WAV file at `filePath` in `layout`; null, with SDL's reason in `error`, when it does not decode
+// (when it cannot be converted, the reason names the clip's format and the layout's).
 SamplesPtr loadWavSamples(const std::string& filePath, SampleLayout layout, std::string& error);
 
 }  // namespace eng

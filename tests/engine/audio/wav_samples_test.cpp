@@ -45,5 +45,13 @@ TEST(WavSamplesTest, AFileThatIsNotAWavClipIsRefusedWithSdlsReason) {
     }
 }
 
+// A clip SDL cannot convert names its own format and the device's, so a silent run says why.
+TEST(WavSamplesTest, AClipThatCannotBeConvertedNamesItsFormatAndTheDevices) {
+    std::string error;
+    EXPECT_EQ(loadWavSamples(kDingFile, {0, 2}, error), nullptr);
+    EXPECT_NE(error.find("the clip: 8000 Hz, 1 channel, 8-bit unsigned"), std::string::npos) << error;
+    EXPECT_NE(error.find("the device: 0 Hz, 2 channels, 16-bit signed"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace eng::testing
