@@ -1,6 +1,8 @@
 // The control mode's command loop.
 #include "engine/automation/control_channel.h"
 
+#include "engine/base/log.h"
+
 namespace eng {
 
 void ControlChannel::update(World& world, bool waitForInput) {
@@ -16,7 +18,8 @@ void ControlChannel::update(World& world, bool waitForInput) {
         std::string error;
         std::optional<ScriptCommand> command = parseCommand(line.text, error);
         if (!command) {
-            if (!error.empty()) answer({false, error, nlohmann::json::object(), false});
+            // A blank or comment line has nothing to do; it still gets its one answer.
+            answer(error.empty() ? CommandResult{} : CommandResult{false, error, nlohmann::json::object(), false});
             continue;
         }
         runner_.start(world, *command);
@@ -39,6 +42,10 @@ void ControlChannel::answer(const CommandResult& result) {
     for (const auto& [key, value] : result.fields.items()) line[key] = nlohmann::ordered_json(value);
     // Bytes that are not UTF-8 (a bad command's own text) are replaced, never a reason to stop.
     out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n" << std::flush;
+    if (out_) return;
+    // Nobody reads the answers any more (the client closed its end): the run ends as at quit.
+    log::message("the control client stopped reading the answers; the run ends");
+    ended_ = true;
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The control mode: commands arrive one a line (command.h), and each gets exactly one JSON
-// line back, {"ok":true, ...what it found} or {"ok":false,"error":"..."}; a failed command
-// leaves the game running. End of input is quit. Events of the world are kept for `events`
+// line back, {"ok":true, ...what it found} or {"ok":false,"error":"..."}; a blank or comment
+// line answers {"ok":true}; a failed command leaves the game running. End of input is quit, and
+// so is an answer that cannot be written (the client closed its end). Events of the world are kept for `events`
 // and `wait-for event` until `events` takes them.
 #pragma once
 

@@ -435,6 +435,9 @@ int runApp(World& world, const AppOptions& options) {
     g_stopRequested = false;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // A pipe whose reader has gone (a control client that closed its end) fails the write, which
+    // the writer sees and handles, instead of killing the game before its store is closed.
+    std::signal(SIGPIPE, SIG_IGN);
     // Headless runs record what is heard; a window plays it on the device.
     Audio& audio = Audio::instance();
     if (options.headless)

@@ -37,6 +37,35 @@ state=$(sed -n 4p "$dir/answers")
 [ "$(field "$state" "['time']")" = 0.5 ] || fail "state after the timed-out wait-for: game time 0.5 (got $state)"
 [ "$(field "$state" "['switches']['isCanHandle']")" = True ] || fail "state carries the switches"
 
+# Every line gets one answer: blank lines, spaces and comments an ok with nothing to do.
+printf 'state\n\n   \n# c\nstate\nquit\n' | "$game" --headless --control --scene 2 >"$dir/answers" 2>"$dir/log" \
+    || { cat "$dir/log"; fail "a run with blank and comment lines must end cleanly"; }
+[ "$(wc -l <"$dir/answers")" -eq 6 ] || { cat "$dir/answers"; fail "six lines, six answers"; }
+for n in 2 3 4 6; do
+    [ "$(sed -n "${n}p" "$dir/answers")" = '{"ok":true}' ] || { cat "$dir/answers"; fail "answer $n is a bare ok"; }
+done
+[ "$(field "$(sed -n 5p "$dir/answers")" "['scene']")" = 2 ] || fail "the state after the comment is answered in its place"
+
+# A client that stops reading ends the run as quit does: no death by SIGPIPE, and in the shop the
+# hub's destruction step writes the sticker counts of a fresh install.
+python3 - "$game" "$dir/pipe-data" "$dir/pipe-log" <<'PY' || { cat "$dir/pipe-log"; fail "closing the answers' pipe"; }
+import os, subprocess, sys
+game, data, log = sys.argv[1:]
+env = dict(os.environ, XDG_DATA_HOME=data)
+p = subprocess.Popen([game, "--headless", "--control", "--scene", "2"], stdin=subprocess.PIPE,
+                     stdout=subprocess.PIPE, stderr=open(log, "w"), env=env)
+p.stdout.close()  # the client stops reading; its input end stays open
+p.stdin.write(b"wait 1\nstate\n")
+p.stdin.flush()
+code = p.wait(timeout=120)
+p.stdin.close()
+assert code == 0, f"exit code {code}"
+assert "shut down cleanly" in open(log).read(), "no clean shutdown"
+backup = os.path.join(data, "funshop/supermarket/prefs.db.backup")
+counts = [l for l in open(backup) if l.startswith("isHaveStickers")]
+assert len(counts) == 9, f"the store was not closed as at quit: {counts}"
+PY
+
 # Stats: the logo for 0.5 s headless at 60 frames a second.
 python3 - "$dir/stats.json" <<'PY' || fail "stats"
 import json, sys
