@@ -85,6 +85,13 @@ bool parseList(const std::string& text, std::vector<game::GamePanel>& department
     return !departments.empty();
 }
 
+// A file or folder named on the command line: an empty one is refused, never read as "not given".
+bool readPath(const char* option, const char* text, std::string& out) {
+    if (*text) out = text;
+    else std::cerr << "supermarket: " << option << " needs a path, not an empty one\n";
+    return *text != '\0';
+}
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -117,15 +124,15 @@ int main(int argc, char** argv) {
                 std::cerr << "supermarket: --size \"" << v << "\" is not WxH with each side "
                           << eng::kScreenSideRange.text() << "\n";
         } else if (a == "--seconds" && (v = next())) ok = readOption("--seconds", v, kSecondsRange, options.seconds);
-        else if (a == "--script" && (v = next())) options.script = v;
+        else if (a == "--script" && (v = next())) ok = readPath("--script", v, options.script);
         else if (a == "--control") options.control = true;
         else if (a == "--whole-frames") options.wholeFrames = true;
-        else if (a == "--stats" && (v = next())) options.stats = v;
-        else if (a == "--events" && (v = next())) options.events = v;
-        else if (a == "--record" && (v = next())) options.record = v;
-        else if (a == "--replay" && (v = next())) options.replay = v;
-        else if (a == "--assets" && (v = next())) assets = v;
-        else if (a == "--out" && (v = next())) options.outDir = v;
+        else if (a == "--stats" && (v = next())) ok = readPath("--stats", v, options.stats);
+        else if (a == "--events" && (v = next())) ok = readPath("--events", v, options.events);
+        else if (a == "--record" && (v = next())) ok = readPath("--record", v, options.record);
+        else if (a == "--replay" && (v = next())) ok = readPath("--replay", v, options.replay);
+        else if (a == "--assets" && (v = next())) ok = readPath("--assets", v, assets);
+        else if (a == "--out" && (v = next())) ok = readPath("--out", v, options.outDir);
         else if (a == "--ads" && (v = next())) adFlags = v;
         else if (a == "--scene" && (v = next())) ok = readOption("--scene", v, kSceneRange, firstScene);
         else if (a == "--list" && (v = next())) ok = parseList(v, game::Model::listedDepartments);

@@ -56,12 +56,8 @@ void CommandRunner::start(World& world, const ScriptCommand& c) {
         }
         case Kind::TapAt: return startPress(world, c.point, {}, 0);
         case Kind::DragAt: return startPress(world, c.point, c.delta, c.seconds);
-        case Kind::Capture:
-            if (!hooks_.capture || !hooks_.capture(c.target)) return fail("could not capture to '" + c.target + "'");
-            return finish({});
-        case Kind::Dump:
-            if (!hooks_.dump || !hooks_.dump(c.target)) return fail("could not dump to '" + c.target + "'");
-            return finish({});
+        case Kind::Capture: return finishWriting(hooks_.capture, "capture");
+        case Kind::Dump: return finishWriting(hooks_.dump, "dump");
         case Kind::Quit: return finish({true, {}, json::object(), true});
         case Kind::Find:
             return finish({true, {}, {{"nodes", nodesJson(world, findNodes(world, {c.target, c.component, c.filters}))}}});
@@ -168,6 +164,13 @@ json CommandRunner::state(World& world) const {
 void CommandRunner::finish(CommandResult result) {
     phase_ = Phase::Idle;
     result_ = std::move(result);
+}
+
+void CommandRunner::finishWriting(const std::function<std::string(const std::string&)>& write, const char* what) {
+    if (!write) return fail(std::string("nothing here can ") + what + " to '" + command_.target + "'");
+    std::string error = write(command_.target);
+    if (!error.empty()) return fail(std::move(error));
+    finish({});
 }
 
 void CommandRunner::fail(std::string error) { finish({false, std::move(error), json::object(), false}); }

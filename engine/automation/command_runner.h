@@ -27,8 +27,9 @@ struct CommandResult {
 class CommandRunner {
 public:
     struct Hooks {
-        std::function<bool(const std::string& file)> capture;  // false when writing failed
-        std::function<bool(const std::string& file)> dump;
+        // Each writes `file` and gives "" when it was written, else why not.
+        std::function<std::string(const std::string& file)> capture;
+        std::function<std::string(const std::string& file)> dump;
         std::function<nlohmann::json()> state;  // an object added to `state`'s answer
     };
     // Events kept for `events` and `wait-for event` when nobody asks; older ones are dropped.
@@ -52,6 +53,8 @@ private:
     void startPress(World& world, ScreenPoint at, ScreenPoint delta, float seconds);
     void finish(CommandResult result);
     void fail(std::string error);
+    // Writes the command's file through `write`, a hook: its error, if any, is the answer.
+    void finishWriting(const std::function<std::string(const std::string&)>& write, const char* what);
     // The answer when the wait-for condition holds now.
     std::optional<nlohmann::json> waitForHolds(World& world) const;
     nlohmann::json takeEvents();

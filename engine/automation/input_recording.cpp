@@ -32,12 +32,13 @@ std::optional<PointerEvent::Kind> kindFrom(const std::string& s) {
 
 }  // namespace
 
-InputRecorder::InputRecorder(const std::string& file, uint32_t seed, int width, int height) : out_(file) {
-    if (out_) out_ << jsonText(nlohmann::json{{"seed", seed}, {"size", {width, height}}}) << "\n";
+InputRecorder::InputRecorder(const std::string& file, uint32_t seed, int width, int height)
+    : out_("the recording", file) {
+    out_.write(jsonText(nlohmann::json{{"seed", seed}, {"size", {width, height}}}) + "\n");
 }
 
 void InputRecorder::endFrame(long frame, float dt) {
-    if (!out_) return;
+    if (!out_.ok()) return;
     if (pending_.empty() && dt == lastDt_) return;
     nlohmann::json line{{"f", frame}, {"dt", dt}};
     if (!pending_.empty()) {
@@ -45,8 +46,8 @@ void InputRecorder::endFrame(long frame, float dt) {
         for (auto& e : pending_) events.push_back({kindName(e.kind), e.screen.x, e.screen.y});
         line["in"] = std::move(events);
     }
-    out_ << jsonText(line) << "\n";
-    out_.flush();
+    // Flushed a frame at a time, so a run that is killed keeps its recording.
+    if (out_.write(jsonText(line) + "\n")) out_.flush();
     pending_.clear();
     lastDt_ = dt;
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/automation/input_limits.h"
+#include "engine/base/output_file.h"
 #include "engine/input/pointer.h"
 
 namespace eng {
@@ -24,13 +24,17 @@ class InputRecorder {
 public:
     // Opens `file` and writes the header; ok() is false when it could not be opened.
     InputRecorder(const std::string& file, uint32_t seed, int width, int height);
-    bool ok() const { return static_cast<bool>(out_); }
+    // False once a write failed (error() says why); the recording then takes nothing more.
+    bool ok() const { return out_.ok(); }
+    const std::string& error() const { return out_.error(); }
     void note(const PointerEvent& e) { pending_.push_back(e); }
     // Writes the frame about to run with the events pushed since the last one.
     void endFrame(long frame, float dt);
+    // Ends the recording; false when it, or any write before it, failed.
+    bool close() { return out_.close(); }
 
 private:
-    std::ofstream out_;
+    OutputFile out_;
     std::vector<PointerEvent> pending_;
     float lastDt_ = -1;
 };

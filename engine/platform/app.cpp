@@ -9,8 +9,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,6 +22,7 @@
 #include "engine/automation/script.h"
 #include "engine/base/json_text.h"
 #include "engine/base/log.h"
+#include "engine/base/output_file.h"
 #include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/line_reader.h"
@@ -69,9 +68,10 @@ struct Session {
     std::optional<InputReplay> replay;
     std::unique_ptr<InputRecorder> recorder;
     std::optional<FrameStats> stats;
-    std::ofstream events;
+    std::optional<OutputFile> events;
     long frame = 0;
     bool sceneFailed = false;
+    bool outputLost = false;  // a file the run writes could not be written: exit code 2
     SceneRenderStats renderStats;  // a window's per-scene raster and memory numbers, logged
     const OffscreenTarget* offscreen = nullptr;  // headless: captures read its surface in place
     std::optional<CaptureWriter> captures;        // headless scripts: captures written in the background
@@ -93,14 +93,11 @@ void noteFrame(Session& s, const SceneRenderer& renderer, double ms, double pres
     s.renderStats.noteFrame(ms, presentMs);
 }
 
-bool writeDump(World& world, const std::string& file) {
-    std::error_code ec;
-    auto parent = std::filesystem::path(file).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::ofstream out(file);
-    if (!out) return false;
-    out << jsonText(dumpWorld(world), 2) << "\n";
-    return static_cast<bool>(out);
+// "" when the scene tree was written to `file` as JSON, else why not.
+std::string writeDump(World& world, const std::string& file) {
+    std::string error;
+    writeWholeFile("the scene dump", file, jsonText(dumpWorld(world), 2) + "\n", error);
+    return error;
 }
 
 // What script and control commands capture and dump through; a capture's drawing counts for the stats.
@@ -110,9 +107,9 @@ CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
         auto start = SteadyClock::now();
         renderer.draw(s.world);
         if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
-        if (!s.offscreen) return savePng(renderer.sdl(), file);
+        if (!s.offscreen) return writePng(renderer.sdl(), file);
         // A control client may open the file once answered; a script goes on at once.
-        if (!s.captures) return savePng(s.offscreen->surface(), file);
+        if (!s.captures) return writePng(s.offscreen->surface(), file);
         return s.captures->write(s.offscreen->surface(), file);
     };
     hooks.dump = [&s](const std::string& file) { return writeDump(s.world, file); };
@@ -122,9 +119,9 @@ CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
 
 // Every event goes to the stream file and to the script or control channel that may wait for it.
 void listenToEvents(Session& s) {
-    if (!s.events.is_open() && !s.script && !s.control) return;
+    if (!s.events && !s.script && !s.control) return;
     s.world.events().setListener([&s](const nlohmann::json& e) {
-        if (s.events.is_open()) s.events << jsonText(e) << "\n" << std::flush;
+        if (s.events && s.events->write(jsonText(e) + "\n")) s.events->flush();
         if (s.script) s.script->noteEvent(e);
         if (s.control) s.control->noteEvent(e);
     });
@@ -157,13 +154,13 @@ void prepareControl(Session& s, SceneRenderer& renderer) {
 bool prepare(Session& s, SceneRenderer& renderer) {
     const AppOptions& o = s.options;
     if (!o.events.empty()) {
-        s.events.open(o.events);
-        if (!s.events) {
-            log::error("cannot write the event stream to " + o.events);
+        s.events.emplace("the event stream", o.events);
+        if (!s.events->ok()) {
+            log::error(s.events->error());
             return false;
         }
         // What happened before the loop (the first scene's load) goes first.
-        for (const auto& e : s.world.events().events()) s.events << jsonText(e) << "\n";
+        for (const auto& e : s.world.events().events()) s.events->write(jsonText(e) + "\n");
     }
     if (!o.stats.empty()) s.stats.emplace(peakResidentMegabytes);
     if (!o.script.empty() && !prepareScript(s, renderer)) return false;
@@ -187,7 +184,7 @@ bool prepare(Session& s, SceneRenderer& renderer) {
         s.recorder = std::make_unique<InputRecorder>(o.record, o.seed, s.world.camera().screenWidth(),
                                                      s.world.camera().screenHeight());
         if (!s.recorder->ok()) {
-            log::error("cannot write the recording to " + o.record);
+            log::error(s.recorder->error());
             return false;
         }
         s.world.pointer().setObserver([&s](const PointerEvent& e) { s.recorder->note(e); });
@@ -225,20 +222,32 @@ bool stepGame(Session& s, float dt) {
     s.world.frame(dt);
     if (s.stats) s.stats->addFrame(scene, s.world.clock().time(), millisecondsSince(start), -1);
     ++s.frame;
+    // An event stream or recording that can no longer be written ends the run (finish() says why).
+    if ((s.events && !s.events->ok()) || (s.recorder && !s.recorder->ok())) return false;
     if (s.script && s.script->finished()) return false;
     if (s.options.seconds >= 0 && s.world.clock().time() + 1e-6 >= s.options.seconds) return false;
     if (s.replay && !s.script && !s.control && s.replay->finished(s.frame) && s.options.seconds < 0) return false;
     return !g_stopRequested;
 }
 
-// Writes the frame statistics; false when the file cannot be written.
-bool writeStats(Session& s) {
-    if (!s.stats) return true;
-    std::ofstream out(s.options.stats);
-    out << s.stats->json().dump(2) << "\n";
-    if (out) return true;
-    log::error("cannot write the frame statistics to " + s.options.stats);
-    return false;
+// Notes an output file that could not be written: its one message, and exit code 2.
+void noteWritten(Session& s, bool written, const std::string& error) {
+    if (written) return;
+    log::error(error);
+    s.outputLost = true;
+}
+
+// Closes every file the run wrote and writes the frame statistics, each checked once closed.
+void closeOutputs(Session& s) {
+    if (s.recorder) noteWritten(s, s.recorder->close(), s.recorder->error());
+    if (s.events) noteWritten(s, s.events->close(), s.events->error());
+    if (s.stats) {
+        std::string error;
+        noteWritten(s, writeWholeFile("the frame statistics", s.options.stats, s.stats->json().dump(2) + "\n", error),
+                    error);
+    }
+    // The background captures log their own failures.
+    if (s.captures && !s.captures->finish()) s.outputLost = true;
 }
 
 int finish(Session& s, const SceneRenderer& renderer) {
@@ -246,10 +255,9 @@ int finish(Session& s, const SceneRenderer& renderer) {
     if (g_stopRequested) log::message("stopping: the system asked the game to end");
     s.world.pointer().setObserver(nullptr);
     s.world.events().setListener(nullptr);
-    bool statsWritten = writeStats(s);
-    bool capturesWritten = !s.captures || s.captures->finish();
+    closeOutputs(s);
     if (s.sceneFailed) return 1;
-    return (s.script && s.script->failed()) || !statsWritten || !capturesWritten ? 2 : 0;
+    return (s.script && s.script->failed()) || s.outputLost ? 2 : 0;
 }
 
 // Once game time has reached `from` (when it is not negative), waits until the wall clock has caught
@@ -282,8 +290,10 @@ int runHeadless(World& world, const AppOptions& o) {
     if (o.script.empty() && !o.control) {
         std::string file = o.outDir + "/last-frame.png";
         renderer.draw(world, true);
-        if (savePng(target.surface(), file))
+        std::string error = writePng(target.surface(), file);
+        if (error.empty())
             log::message("headless run: " + std::to_string(s.frame) + " frames, last frame written to " + file);
+        noteWritten(s, error.empty(), error);
     }
     return finish(s, renderer);
 }

@@ -6,47 +6,47 @@
 #include <SDL.h>
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/output_file.h"
 
 namespace eng {
 namespace {
 
-bool fail(const std::string& path, const std::string& why) {
-    log::error("capture " + path + " failed: " + why);
-    return false;
+constexpr const char* kWhat = "the capture";
+
+// "cannot write the capture to PATH: why", for failures before the file is opened.
+std::string failure(const std::string& path, const std::string& why) {
+    return std::string("cannot write ") + kWhat + (path.empty() ? "" : " to " + path) + ": " + why;
 }
 
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// libpng writes through the checked file; a failed write stops it by jumping back to writePng.
+void writeBytes(png_structp png, png_bytep bytes, png_size_t size) {
+    auto* file = static_cast<OutputFile*>(png_get_io_ptr(png));
+    if (!file->write({reinterpret_cast<const char*>(bytes), size})) png_error(png, "write failed");
+}
+void flushNothing(png_structp) {}
+// libpng's own handlers print to the console; the reason is in the checked file's error instead.
+[[noreturn]] void jumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
 
-// Writes ARGB8888 `pixels` as an 8-bit RGB PNG; false with the reason in `why`.
-bool writePng(const SDL_Surface* pixels, const std::string& path, std::string& why) {
-    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        why = "the file could not be opened";
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+// Writes ARGB8888 `pixels` as an 8-bit RGB PNG; "" when written, else why.
+std::string writePngFile(const SDL_Surface* pixels, const std::string& path) {
+    OutputFile file(kWhat, path);
+    if (!file.ok()) return file.error();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        why = "libpng could not start";
-        return false;
+        return failure(path, "libpng could not start");
     }
     std::vector<png_byte> row(static_cast<size_t>(pixels->w) * 3);
     if (setjmp(png_jmpbuf(png))) {  // libpng reports errors by jumping here
         png_destroy_write_struct(&png, &info);
-        why = "libpng could not write it";
-        return false;
+        return file.ok() ? failure(path, "libpng could not write it") : file.error();
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &file, writeBytes, flushNothing);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(pixels->w), static_cast<png_uint_32>(pixels->h), 8,
@@ -64,38 +64,31 @@ bool writePng(const SDL_Surface* pixels, const std::string& path, std::string& w
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
-        why = "the file could not be written";
-        return false;
-    }
-    return true;
+    return file.close() ? "" : file.error();
 }
 
-// Makes the file's folder; false, logged, when it cannot.
-bool makeFolderFor(const std::string& path) {
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
-    return !error || fail(path, "the folder could not be made: " + error.message());
+bool logged(const std::string& error) {
+    if (error.empty()) return true;
+    log::error(error);
+    return false;
 }
 
 }  // namespace
 
-bool savePng(SDL_Renderer* renderer, const std::string& path) {
-    if (!renderer) return fail(path, "no renderer");
-    if (path.empty()) return fail(path, "no file name");
+std::string writePng(SDL_Renderer* renderer, const std::string& path) {
+    if (!renderer) return failure(path, "no renderer");
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-        return fail(path, std::string("no output size: ") + SDL_GetError());
-    if (!makeFolderFor(path)) return false;
+        return failure(path, std::string("no output size: ") + SDL_GetError());
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!pixels) return fail(path, SDL_GetError());
-    std::string why;
-    bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
-    if (!saved) why = SDL_GetError();
-    else saved = writePng(pixels, path, why);
+    if (!pixels) return failure(path, SDL_GetError());
+    std::string error;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0)
+        error = failure(path, SDL_GetError());
+    else
+        error = writePngFile(pixels, path);
     SDL_FreeSurface(pixels);
-    return saved || fail(path, why);
+    return error;
 }
 
 bool isCapturable(const SDL_Surface* pixels) {
@@ -103,12 +96,12 @@ bool isCapturable(const SDL_Surface* pixels) {
            pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool savePng(const SDL_Surface* pixels, const std::string& path) {
-    if (!isCapturable(pixels)) return fail(path, "no ARGB8888 pixels");
-    if (path.empty()) return fail(path, "no file name");
-    if (!makeFolderFor(path)) return false;
-    std::string why;
-    return writePng(pixels, path, why) || fail(path, why);
+std::string writePng(const SDL_Surface* pixels, const std::string& path) {
+    if (!isCapturable(pixels)) return failure(path, "no ARGB8888 pixels");
+    return writePngFile(pixels, path);
 }
+
+bool savePng(SDL_Renderer* renderer, const std::string& path) { return logged(writePng(renderer, path)); }
+bool savePng(const SDL_Surface* pixels, const std::string& path) { return logged(writePng(pixels, path)); }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/base/log.h"
 #include "engine/render/capture.h"
 
 namespace eng {
@@ -20,8 +21,9 @@ CaptureWriter::~CaptureWriter() {
     thread_.request_stop();
 }
 
-bool CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
-    if (!isCapturable(pixels)) return savePng(pixels, path);  // says what is wrong with them
+std::string CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
+    if (!isCapturable(pixels)) return writePng(pixels, path);  // says what is wrong with them
+    logFailures();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.size() < kMaxWaiting; });
     Capture capture;
@@ -41,15 +43,29 @@ bool CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
     lock.lock();
     waiting_.push_back(std::move(capture));
     changed_.notify_all();
-    return true;
+    return "";
 }
 
 bool CaptureWriter::finish() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    }
+    logFailures();
     bool ok = !failed_;
     failed_ = false;
     return ok;
+}
+
+// On the caller's thread: the log's listeners (the event stream) belong to the main thread.
+void CaptureWriter::logFailures() {
+    std::vector<std::string> failures;
+    {
+        std::lock_guard lock(mutex_);
+        failures.swap(failures_);
+        if (!failures.empty()) failed_ = true;
+    }
+    for (const std::string& failure : failures) log::error(failure);
 }
 
 void CaptureWriter::work(std::stop_token stop) {
@@ -63,11 +79,11 @@ void CaptureWriter::work(std::stop_token stop) {
         lock.unlock();
         SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(capture.pixels.data(), capture.width, capture.height,
                                                                32, capture.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        bool saved = savePng(view, capture.path);
+        std::string error = writePng(view, capture.path);
         SDL_FreeSurface(view);
         lock.lock();
         writing_ = false;
-        failed_ = failed_ || !saved;
+        if (!error.empty()) failures_.push_back(std::move(error));
         spare_.push_back(std::move(capture.pixels));
         changed_.notify_all();
     }

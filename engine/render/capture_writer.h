@@ -23,10 +23,12 @@ public:
     CaptureWriter& operator=(const CaptureWriter&) = delete;
 
     // Copies the ARGB8888 `pixels` and writes them to `path` as a PNG in the
-    // background (folders made as needed). False when there is nothing to copy.
-    bool write(const SDL_Surface* pixels, const std::string& path);
+    // background (folders made as needed). "" once copied, else why there is
+    // nothing to copy (not logged).
+    std::string write(const SDL_Surface* pixels, const std::string& path);
     // Waits until every capture given is written; false when one failed since
-    // the last call (each failure is logged with its file).
+    // the last call. Each failure is logged with its file, on the thread that
+    // calls write() or finish(), never on the writer's own.
     bool finish();
 
 private:
@@ -38,13 +40,15 @@ private:
     static constexpr size_t kMaxWaiting = 2;
 
     void work(std::stop_token stop);
+    void logFailures();
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::vector<Capture> waiting_;  // oldest first
     std::vector<std::vector<uint32_t>> spare_;  // buffers to reuse
     bool writing_ = false;
-    bool failed_ = false;
+    std::vector<std::string> failures_;  // written by the writer's thread, logged by the caller's
+    bool failed_ = false;                 // the caller's own: a failure logged since the last finish()
     std::jthread thread_;  // last: stopped and joined first
 };
 

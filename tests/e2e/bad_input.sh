@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Bad command-line values, bad script lines and bad recordings given to the game binary:
-# each ends the run with its exit code and a message that says what was wrong, never an abort.
+# Bad command-line values, bad script lines and bad recordings given to the game binary, and
+# files it cannot write: each ends the run with its exit code and a message that says what was
+# wrong, never an abort.
 set -uo pipefail
 game="$1"
 dir=$(mktemp -d)
@@ -50,6 +51,44 @@ for entry in "${cases[@]}"; do
     failed=$((failed + 1))
   fi
 done
+
+# A file that cannot be written (a full disk: /dev/full takes nothing) ends the run with exit
+# code 2 and one message that names it, whatever the file; so does an empty path, with the usage.
+full="No space left on device"
+mkdir -p "$dir/full-out"
+ln -sf /dev/full "$dir/full-out/last-frame.png"
+# expected message | arguments
+writes=(
+  "cannot write the frame statistics to /dev/full: $full|--seconds 0.1 --stats /dev/full"
+  "cannot write the event stream to /dev/full: $full|--seconds 0.1 --events /dev/full"
+  "cannot write the recording to /dev/full: $full|--seconds 0.1 --record /dev/full"
+  "cannot write the capture to /dev/full: $full|--script $(script capture.txt 'wait 0.1\ncapture /dev/full\nwait 0.1\n')"
+  "cannot write the scene dump to /dev/full: $full|--script $(script dump.txt 'wait 0.1\ndump /dev/full\n')"
+  "cannot write the capture to $dir/full-out/last-frame.png: $full|--seconds 0.1 --out $dir/full-out"
+)
+for entry in "${writes[@]}"; do
+  IFS='|' read -r expected args <<<"$entry"
+  cases+=("$entry")
+  # shellcheck disable=SC2086
+  "$game" --headless --out "$dir/out" $args >"$dir/log" 2>&1
+  got=$?
+  errors=$(grep -c '^\[error\]' "$dir/log")
+  if [ "$got" -ne 2 ] || ! grep -aqF -- "$expected" "$dir/log" || [ "$errors" -ne 1 ]; then
+    echo "FAILED: $args -> exit $got (wanted 2), $errors error lines (wanted 1), output:"; cat "$dir/log"
+    echo "(wanted: $expected)"
+    failed=$((failed + 1))
+  fi
+done
+for option in --script --stats --events --record --replay --assets --out; do
+  cases+=("$option")
+  "$game" --headless --seconds 0.1 "$option" "" >"$dir/log" 2>&1
+  got=$?
+  if [ "$got" -ne 2 ] || ! grep -qF -- "$option needs a path, not an empty one" "$dir/log" || ! grep -q '^usage: ' "$dir/log"; then
+    echo "FAILED: $option \"\" -> exit $got (wanted 2), output:"; cat "$dir/log"
+    failed=$((failed + 1))
+  fi
+done
+
 passed=$(( ${#cases[@]} - failed ))
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -53,7 +53,7 @@ TEST_F(CaptureTest, WritesTheDrawnPixelsIntoNewFolders) {
         {"read back from the renderer", [&](const std::string& path) { return savePng(target.renderer(), path); }},
         {"the target's surface in place", [&](const std::string& path) { return savePng(target.surface(), path); }},
         {"in the background", [&](const std::string& path) {
-             return background.write(target.surface(), path) && background.finish();
+             return background.write(target.surface(), path).empty() && background.finish();
          }},
     };
     std::filesystem::remove_all(::testing::TempDir() + "render_capture_test");
@@ -73,12 +73,12 @@ TEST_F(CaptureTest, BackgroundCapturesKeepTheirOwnFrameAndReportAFailureOnce) {
     picture("Square", nullptr, {0, 0}, {400, 400}, "Square", kRedTint);
     draw();
     SDL_Surface* first = SDL_DuplicateSurface(target.surface());
-    ASSERT_TRUE(writer.write(target.surface(), folder + "first.png"));
-    ASSERT_TRUE(writer.write(target.surface(), ::testing::TempDir() + "render_capture_queue_blocker/lost.png"));
+    ASSERT_EQ(writer.write(target.surface(), folder + "first.png"), "");
+    ASSERT_EQ(writer.write(target.surface(), ::testing::TempDir() + "render_capture_queue_blocker/lost.png"), "");
     // Drawn over while the first waits: the first file still holds the first frame.
     picture("Quadrants", nullptr, {0, 0}, {800, 800}, "Quadrants");
     draw();
-    ASSERT_TRUE(writer.write(target.surface(), folder + "second.png"));
+    ASSERT_EQ(writer.write(target.surface(), folder + "second.png"), "");
     EXPECT_FALSE(writer.finish());
     EXPECT_EQ(lines(log::Level::Error).size(), 1u) << "the file that could not be made is named once";
     EXPECT_EQ(pixelsDifferingFromTarget(folder + "first.png", first), 0);
