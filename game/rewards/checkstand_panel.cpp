@@ -21,6 +21,7 @@
 #include "game/core/invoke_tool.h"
 #include "game/core/model.h"
 #include "game/core/tool_bool.h"
+#include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
 #include "game/panels/cart_picture.h"
 #include "game/panels/offer_card_motion.h"
@@ -32,7 +33,6 @@ namespace {
 
 using Sound = AudioControler::SoundEffectEnum;
 
-constexpr int kTitleScene = 1;
 constexpr int kNoteCount = 6;
 constexpr int kSmallNote = 5;
 constexpr int kBigNote = 10;
@@ -258,12 +258,15 @@ void CheckstandPanel::OnButtonClick(eng::Node& note, int value) {
     bool completes = till_.Give(value);
     eng::Handle<CheckstandPanel> self(this);
     eng::Handle<eng::Node> noteNode(&note);
-    eng::tween::moveLocal(&note, kIntoTheTill, 0.8f).owner(this).onComplete([self, noteNode, completes] {
-        if (CheckstandPanel* panel = self.get()) panel->OnNoteLanded(noteNode, completes);
+    eng::tween::moveLocal(&note, kIntoTheTill, 0.8f).owner(this).onComplete([self, noteNode, value, completes] {
+        if (CheckstandPanel* panel = self.get()) panel->OnNoteLanded(noteNode, value, completes);
     });
 }
 
-void CheckstandPanel::OnNoteLanded(eng::Handle<eng::Node> note, bool completesPayment) {
+// The note is in the till: the display shows what is still due.
+void CheckstandPanel::OnNoteLanded(eng::Handle<eng::Node> note, int value, bool completesPayment) {
+    till_.Land(value);
+    costText->text = std::to_string(till_.Due());
     if (GameControler* hub = Ctrl.get(); hub && note) {
         eng::Handle<eng::ParticleEffect> sparkle(hub->ShowParasticalSystem(GameControler::ParType::MyParticalSystem, note.get(), 3));
         startRoutine(InvokeTool::InvokeMethord(2, [sparkle] {
@@ -386,7 +389,9 @@ void CheckstandPanel::OnFinishCheck() {
     node().destroy();
 }
 
-void CheckstandPanel::Close() { world().loadScene(kTitleScene); }
+void CheckstandPanel::Close() {
+    if (eng::Button* x = closeButton.get()) GoHome(x->node());
+}
 
 void CheckstandPanel::onPhysics(float dt) {
     const eng::Image* waiting = isTicketWaiting() ? ticket.get() : nullptr;

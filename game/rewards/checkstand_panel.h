@@ -60,7 +60,7 @@ public:
     void OnButtonClick(eng::Node& note, int value);
     // An item still to scan; none once every item is on its way.
     eng::Node* getCorrectTransform() override;
-    // The visit ends: back to the title.
+    // The visit ends: home, as from the shop floor (the second tap when the grown-ups ask for it).
     void Close() override;
 
     const CheckoutTill& till() const { return till_; }
@@ -74,7 +74,7 @@ private:
     eng::Routine Scan(eng::Handle<eng::Node> item);
     eng::Routine OpenThePurse();
     void SpreadTheNotes();
-    void OnNoteLanded(eng::Handle<eng::Node> note, bool completesPayment);
+    void OnNoteLanded(eng::Handle<eng::Node> note, int value, bool completesPayment);
     void GiveChange();
     void TakeOutMoney(int money);
     void HandBack(eng::Image& change);

@@ -11,13 +11,13 @@
 #include "engine/ui/rect_size.h"
 #include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"
+#include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
 
 namespace game {
 
 namespace {
 using Sound = AudioControler::SoundEffectEnum;
-constexpr int kTitleScene = 1;
 constexpr float kTicketFadeSeconds = 0.5f;
 constexpr float kTicketStepSeconds = 1;
 constexpr float kHandleSeconds = 0.5f;
@@ -114,6 +114,8 @@ const eng::Node* SmashEggsPanel::HintTarget() const {
 
 void SmashEggsPanel::onPhysics(float dt) { tips_.Tick(dt, HintTarget(), node()); }
 
-void SmashEggsPanel::Close() { world().loadScene(kTitleScene); }
+void SmashEggsPanel::Close() {
+    if (eng::Button* x = closeButton.get()) GoHome(x->node());
+}
 
 }  // namespace game

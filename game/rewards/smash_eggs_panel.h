@@ -34,7 +34,7 @@ public:
     void fields(eng::Fields& f) override;
     void onStart() override;
     void onPhysics(float dt) override;
-    // The visit ends: back to the title.
+    // The visit ends: home, as from the shop floor (the second tap when the grown-ups ask for it).
     void Close() override;
 
     bool isTicketWaiting() const { return isCanClickEggKard; }

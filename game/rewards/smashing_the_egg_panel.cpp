@@ -15,6 +15,7 @@
 #include "game/core/invoke_tool.h"
 #include "game/core/save_controler.h"
 #include "game/core/singleton.h"
+#include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
 #include "game/panels/offer_card_motion.h"
 #include "game/rewards/stickers_panel.h"
@@ -204,7 +205,11 @@ void SmashingTheEggPanel::OpenTheAlbum() {
         return;
     }
     album->OnFinalyClick(medal_);
-    Close();
+    BasePanel::Close();
+}
+
+void SmashingTheEggPanel::Close() {
+    if (eng::Button* x = closeButton.get()) GoHome(x->node());
 }
 
 }  // namespace game

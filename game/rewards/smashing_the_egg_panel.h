@@ -42,6 +42,9 @@ public:
     static int DrawMedal(Egg egg, eng::Random& random);
     static std::string ColourName(Egg egg);  // "blue", "yellow", "green"
 
+    // The close button ends the visit: home, as from the shop floor.
+    void Close() override;
+
     bool isStruck() const { return isClicked; }
     // The medal drawn by the blow; -1 before it.
     int medal() const { return medal_; }

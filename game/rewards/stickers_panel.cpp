@@ -11,12 +11,12 @@
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "game/core/model.h"
+#include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
 
 namespace game {
 
 namespace {
-constexpr int kTitleScene = 1;
 constexpr float kTurnSeconds = 0.8f;
 constexpr float kBounceSeconds = 0.4f;
 constexpr float kBounceBeyond = 500;
@@ -123,8 +123,8 @@ void StickersPanel::OnFinalyClick(int medalIndex) {
 }
 
 void StickersPanel::Close() {
-    if (endsTheVisit_) world().loadScene(kTitleScene);
-    else BasePanel::Close();
+    if (!endsTheVisit_) BasePanel::Close();
+    else if (eng::Button* x = closeButton.get()) GoHome(x->node());
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ public:
     void OnFinalyClick(int medalIndex);
     void PreviousPage();
     void NextPage();
-    // Back to the shop floor; at the end of a visit, back to the title.
+    // Back to the shop floor; at the end of a visit, home (GoHome).
     void Close() override;
 
     // The strip's x for page `page`, and the page sticker `sticker` is on.

@@ -23,7 +23,7 @@
 #include "game/panels/base_panel.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/player_controler.h"
-#include "game/grownups/second_tap_gate.h"
+#include "game/grownups/go_home.h"
 
 namespace game {
 
@@ -35,7 +35,6 @@ constexpr float kCheckoutDelay = 1.8f;
 constexpr float kRefusalSeconds = 2.42f;
 constexpr double kPhoneShape = 1.7777778;
 constexpr double kTabletShape = 1.333984375;
-constexpr int kTitleScene = 1;
 
 // The sticker album has a sign of its own beside the nine departments' signs.
 constexpr const char* kStickersSign = "StickersButton";
@@ -66,12 +65,9 @@ void UIControler::onStart() {
     if (eng::Node* back = world().findByName("ScenceButton")) {
         eng::Button* button = back->getComponent<eng::Button>();
         if (!button) button = back->addComponent<eng::Button>();
-        eng::Handle<UIControler> self(this);
-        eng::Handle<SecondTapGate> gate(back->addComponent<SecondTapGate>());
-        button->addAction([self, gate] {
-            SecondTapGate* second = gate.get();
-            if (second && !second->Pass()) return;
-            if (UIControler* ui = self.get()) ui->world().loadScene(kTitleScene);
+        eng::Handle<eng::Node> home(back);
+        button->addAction([home] {
+            if (eng::Node* tapped = home.get()) GoHome(*tapped);
         });
     } else {
         eng::log::warning("UIControler: no back button \"ScenceButton\"");

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
@@ -47,8 +48,10 @@ void FishPanel::StartGame() {
         });
 }
 
-void FishPanel::onFrame(float) {
-    if (world().pointer().wentDownThisFrame()) CatchTheFish();
+void FishPanel::onPointerDown(const eng::PointerEventData& e) {
+    const CatchFishADPanel* offer = fishAD.get();
+    bool forAButton = e.hit && (e.hit->getComponentInParent<eng::Button>() || (offer && e.hit->isDescendantOf(&offer->node())));
+    if (!forAButton) CatchTheFish();
 }
 
 void FishPanel::CatchCount(int value) {

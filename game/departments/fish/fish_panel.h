@@ -9,6 +9,7 @@
 
 #include "engine/resources/fields.h"
 #include "engine/scene/object.h"
+#include "engine/ui/pointer_handlers.h"
 #include "game/panels/department_panel.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class FishAnimTool;
 class NetTool;
 
 // On the root of "UIPanel/FishPanel" (one template for every screen).
-class FishPanel final : public DepartmentPanel {
+class FishPanel final : public DepartmentPanel, public eng::PointerDownHandler {
     ENG_COMPONENT(FishPanel)
 public:
     FishPanel() : DepartmentPanel(GamePanel::FishPanel) {}
@@ -49,8 +50,9 @@ public:
     std::string paopao = "Fishes/PaoPao";          // the bubble template
 
     void fields(eng::Fields& f) override;
-    // A press anywhere casts the net.
-    void onFrame(float dt) override;
+    // A press anywhere casts the net, but not one on a button or on the offer's card: the tap
+    // that closes the card never casts at its close button.
+    void onPointerDown(const eng::PointerEventData& e) override;
 
     int CatchCount() const { return catchCount; }
     // Stores `value`; every change also counts one more cast in catchAddJV.

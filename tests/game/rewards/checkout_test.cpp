@@ -1,5 +1,6 @@
-// The checkout: money for every purse it can meet, the price growing by 5 a scanned item, the
-// purse's timing, change, the ticket's two taps and its hint, the guide's aim and the tablet's stop.
+// The checkout: money for every purse it can meet, the price growing by 5 a scanned item and
+// counting down as the notes are paid, the purse's timing, change, the ticket's two taps and its
+// hint, the guide's aim and the tablet's stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +127,43 @@ TEST_F(CheckoutTest, ChangeComesBackOnceAfterTheNoteThatCoversThePrice) {
         EXPECT_EQ(node("MoneyBag/Zhao5")->getComponent<eng::Image>()->alpha(), c.change == 5 ? 1.0f : 0.0f);
         EXPECT_EQ(heardAt("TakeMoney").size(), c.change == 5 ? 1u : 0u);
         EXPECT_TRUE(checkout()->till().isEnough());
+    }
+}
+
+// The display shows the price once scanned, then counts down what is still due as each note
+// reaches the till, 0.8 s after its tap; a note paying over the price leaves it at 0.
+TEST_F(CheckoutTest, TheDisplayCountsDownAsEachNoteReachesTheTill) {
+    struct Step {
+        const char* note;
+        const char* due;
+    };
+    struct Case {
+        std::vector<Step> steps;
+        int change;
+    };
+    const Case cases[] = {
+        {{{"Note5c", "20"}, {"Note10c", "10"}, {"Note10b", "0"}}, 0},
+        {{{"Note10c", "15"}, {"Note10b", "5"}, {"Note10a", "0"}}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("change " + std::to_string(c.change));
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openCheckout(5));
+        scanAll();
+        driver->advance(2.5f);
+        ASSERT_EQ(price(), "25");
+        for (Step step : c.steps) {
+            SCOPED_TRACE(step.note);
+            std::string before = price();
+            ASSERT_TRUE(tapNode(node(std::string("MoneyBag/") + step.note)));
+            driver->advance(0.7f);
+            EXPECT_EQ(price(), before) << "on its way to the till";
+            driver->advance(0.2f);
+            EXPECT_EQ(price(), step.due);
+        }
+        driver->advance(3);
+        EXPECT_EQ(price(), "0");
+        EXPECT_EQ(changeLines(), std::vector<std::string>{"找钱：" + std::to_string(c.change)});
     }
 }
 

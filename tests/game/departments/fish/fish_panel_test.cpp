@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/pointer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
@@ -201,6 +202,37 @@ TEST_F(FishPanelTest, TheBigNetOfferShowsTheWantedCreature) {
         const eng::Node* caught = root->find("FishAD/Card/BigNet/Catch");
         ASSERT_NE(caught, nullptr);
         EXPECT_EQ(spriteOf(*caught), wanted);
+    }
+}
+
+// The tap that closes the offer only closes it, even when its press and release arrive in one
+// frame (a quick tap on a busy frame); the next press in the tank casts.
+TEST_F(FishPanelTest, TheTapThatClosesTheOfferNeverCastsTheNet) {
+    for (bool oneFrame : {false, true}) {
+        SCOPED_TRACE(oneFrame ? "press and release in one frame" : "press and release in two frames");
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(FishType::BlueFish));
+        holdStill({"Zhangyu0"});
+        creature("Zhangyu0")->setLocalPosition({0, 0, 0});
+        for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(breakOn("Zhangyu0"));
+        driver->advance(5);
+        ASSERT_TRUE(offer()->ADclosebutton->node().activeInHierarchy());
+        size_t casts = heardAt("CatchFish").size();
+        eng::Vec3 netAt = net()->node().position();
+        eng::ScreenPoint x = driver->screenPositionOf(offer()->ADclosebutton->node());
+        if (oneFrame) {
+            world().pointer().down(x);
+            world().pointer().up(x);
+            driver->step();
+        } else {
+            driver->tapAt(x);
+        }
+        driver->step();
+        EXPECT_FALSE(offer()->node().activeSelf()) << "the offer closed";
+        EXPECT_EQ(heardAt("CatchFish").size(), casts) << "no net cast at the close button";
+        EXPECT_EQ(net()->node().position(), netAt) << "the net stays where it was";
+        castAtNothing();
+        EXPECT_EQ(heardAt("CatchFish").size(), casts + 1) << "a press in the tank casts";
     }
 }
 
