@@ -1,6 +1,8 @@
 // Egg smashing: the choice, the videos, the blow, the medal and the album.
 #include "game/rewards/smashing_the_egg_panel.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/node.h"
@@ -17,6 +19,7 @@
 #include "game/core/singleton.h"
 #include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
+#include "game/panels/free_choices.h"
 #include "game/panels/offer_card_motion.h"
 #include "game/rewards/stickers_panel.h"
 
@@ -68,6 +71,24 @@ void SmashingTheEggPanel::onStart() {
     WireEgg(Egg::Green, greenButton);
     hammer = node().find("bg/chuizi");
     if (!hammer) eng::log::warning("SmashingTheEggPanel: no hammer \"bg/chuizi\"");
+    OfferOnlyTheFreeEgg();
+}
+
+// With offers off the blue egg stands alone in the middle of the table, on its stand.
+void SmashingTheEggPanel::OfferOnlyTheFreeEgg() {
+    auto leftToRight = [](const Choice& a, const Choice& b) { return a.node->localPosition().x < b.node->localPosition().x; };
+    std::vector<Choice> eggs, stands;
+    for (Egg egg : {Egg::Blue, Egg::Yellow, Egg::Green})
+        if (eng::Button* button = ButtonOf(egg)) eggs.push_back({&button->node(), egg != Egg::Blue});
+    eng::Node* table = node().find("bg");
+    for (size_t i = 0; table && i < table->childCount(); ++i)
+        if (table->child(i)->name().starts_with("Stand")) stands.push_back({table->child(i), false});
+    std::sort(eggs.begin(), eggs.end(), leftToRight);
+    std::sort(stands.begin(), stands.end(), leftToRight);
+    // Each egg stands on the stand in its place from the left.
+    for (size_t i = 0; i < stands.size() && i < eggs.size(); ++i) stands[i].locked = eggs[i].locked;
+    OfferOnlyFreeChoices(eggs);
+    OfferOnlyFreeChoices(stands);
 }
 
 void SmashingTheEggPanel::WireEgg(Egg egg, eng::Handle<eng::Button>& button) {

@@ -58,6 +58,7 @@ private:
     void SendMedalToTheSpot(eng::Handle<eng::Node> medal);
     void OpenTheAlbum();
     eng::Button* ButtonOf(Egg egg) const;
+    void OfferOnlyTheFreeEgg();
 
     eng::Handle<eng::Button> yellowButton;
     eng::Handle<eng::Button> blueButton;

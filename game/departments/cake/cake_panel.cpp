@@ -19,6 +19,7 @@
 #include "game/core/model.h"
 #include "game/core/singleton.h"
 #include "game/hub/game_controler.h"
+#include "game/panels/free_choices.h"
 
 namespace game {
 
@@ -103,8 +104,10 @@ void CakePanel::StartGame() {
     eng::Handle<CakePanel> self(this);
     for (int step = 0; step < kSteps; ++step) {
         const auto& options = Options(static_cast<ButtonType>(step));
+        std::vector<Choice> row;
         for (size_t k = 0; k < options.size(); ++k) {
             eng::Button* option = options[k].get();
+            row.push_back({option ? &option->node() : nullptr, NeedsVideo(static_cast<ButtonType>(step), static_cast<int>(k))});
             if (!option) continue;
             eng::Handle<eng::Button> tapped(option);
             auto type = static_cast<ButtonType>(step);
@@ -117,6 +120,7 @@ void CakePanel::StartGame() {
                 panel->clickButton = tapped;
             });
         }
+        OfferOnlyFreeChoices(row);
     }
     if (eng::Node* players = node().find("Players")) player = players->getComponentInChildren<eng::Armature>();
 }

@@ -14,6 +14,7 @@
 #include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/core/singleton.h"
+#include "game/panels/free_choices.h"
 
 namespace game {
 
@@ -58,8 +59,21 @@ void ClothePanel::StartGame() {
             if (ClothePanel* panel = self.get()) panel->OnClothesClick(index);
         });
     }
+    OfferOnlyFreeItems();
     playerInClothes = node().getComponentInChildren<eng::Armature>();
     ShowPlayerAnimation(kIdle);
+}
+
+// The garments in one row, the shoes in the other.
+void ClothePanel::OfferOnlyFreeItems() {
+    std::vector<Choice> garments, shoes;
+    for (size_t i = 0; i < clothesButton.size(); ++i) {
+        eng::Button* button = clothesButton[i].get();
+        int index = static_cast<int>(i);
+        (IsClothes(index) ? garments : shoes).push_back({button ? &button->node() : nullptr, !IsFree(index)});
+    }
+    OfferOnlyFreeChoices(garments);
+    OfferOnlyFreeChoices(shoes);
 }
 
 void ClothePanel::ShowPlayerAnimation(int index) {

@@ -55,6 +55,8 @@ private:
     void StartGame() override;
     void ShowSucceedTakeClothes(int index);
     void ClickError();
+    // With offers off only the free garment and the free pair are on offer.
+    void OfferOnlyFreeItems();
 
     eng::Handle<RewardedOffer> offer_;
 };

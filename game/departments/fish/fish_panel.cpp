@@ -84,7 +84,7 @@ void FishPanel::OnCatchLetGo() {
 }
 
 bool FishPanel::NetHolds() {
-    if (isWatchingAD) return true;
+    if (isWatchingAD || !grownups::OffersOn()) return true;  // no broken nets to sell the big net
     return catchAddJV > kForcedBreaks && world().random().range(0, 99) < kHoldChances;
 }
 

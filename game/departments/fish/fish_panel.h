@@ -1,7 +1,8 @@
 // The fish department: a tank of swimming sea creatures. Wherever the child presses, the net drops
 // and closes; the creatures inside it at that moment are caught. The small net always breaks on the
 // first three casts and later holds 31 times in 100; the wanted creature in a net that holds is
-// bought. After every third broken net the big net is offered for a rewarded video.
+// bought. After every third broken net the big net is offered for a rewarded video; with offers
+// off every net holds, as the big net does.
 #pragma once
 
 #include <string>

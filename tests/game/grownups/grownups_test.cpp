@@ -22,7 +22,6 @@
 #include "game/grownups/grownups_panel.h"
 #include "game/panels/base_panel.h"
 #include "tests/game/ads/rewarded_videos.h"
-#include "tests/game/departments/fish/fish_fixture.h"
 #include "tests/game/shopfloor/shop_floor_fixture.h"
 
 namespace game::test {
@@ -301,29 +300,6 @@ TEST_F(ShopFloorTest, TheHomeButtonAsksForASecondTapWhenTheCornerSaysSo) {
         }
         driver->advance(0.5f);
         EXPECT_EQ(asked == 1, c.home) << c.secondTap << " " << c.between << " asked " << asked;
-    }
-}
-
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
-class OffersOffFishTest : public FishPanelTest {};
-
-// The fish tank's big-net offer after every third break, with and without offers.
-TEST_F(OffersOffFishTest, ThreeBrokenNetsBringNoOfferWithOffersOff) {
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on ? "offers on" : "offers off");
-        grownups::SetOffersOn(on);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openWanting(FishType::BlueFish));
-        holdStill({"Zhangyu0"});
-        creature("Zhangyu0")->setLocalPosition({0, 0, 0});
-        for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(breakOn("Zhangyu0"));
-        driver->advance(2.0f);
-        EXPECT_EQ(offer()->node().activeSelf(), on);
     }
 }
 
