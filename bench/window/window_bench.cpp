@@ -2,14 +2,15 @@
 // windows under Xvfb, interleaved run by run, medians printed:
 //   launch   launch -> first frame on screen, from the logo, from the title
 //            (--scene 1) and for the minimal program, and the ratios;
-//   idle     CPU of the title idling in an 800 x 600 window against the minimal program's;
+//   idle     CPU of the title idling in 1920 x 1080 and 800 x 600 windows against the
+//            minimal program's at the same size (and a second build's, --before), as ratios;
 //   visit    a scripted windowed visit (title, opening, list card, big cart offer,
 //            drinks purchase): the game's per-scene stats and its peak resident memory
 //            against the minimal program's;
 //   capture  the same visit headless at 1920 x 1080 with a capture every second:
 //            game seconds per wall second.
 // Run it through bench/window_bench.sh, which starts Xvfb.
-//   window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture]
+//   window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture] [--before GAME]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -162,11 +163,12 @@ constexpr const char* kFirstFrame = "first frame on screen";
 
 struct Programs {
     std::string game, minimal, script;
+    std::string before;  // another build of the game, idled beside this one (--before)
     int runs = 6;
 };
 
-std::vector<std::string> gameArgs(const Programs& p, std::vector<std::string> extra) {
-    std::vector<std::string> args{p.game};
+std::vector<std::string> gameArgs(const std::string& game, std::vector<std::string> extra) {
+    std::vector<std::string> args{game};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -179,8 +181,8 @@ void launch(const Programs& p) {
     };
     std::vector<Start> starts{
         {"minimal program", {p.minimal, "--size", "1920x1080"}, {}},
-        {"game from the logo", gameArgs(p, {"--size", "1920x1080", "--scene", "0"}), {}},
-        {"game from the title", gameArgs(p, {"--size", "1920x1080", "--scene", "1"}), {}},
+        {"game from the logo", gameArgs(p.game, {"--size", "1920x1080", "--scene", "0"}), {}},
+        {"game from the title", gameArgs(p.game, {"--size", "1920x1080", "--scene", "1"}), {}},
     };
     std::printf("launch -> first frame on screen (ms), %d interleaved runs\n", p.runs);
     for (int run = 0; run < p.runs; ++run)
@@ -197,36 +199,45 @@ void launch(const Programs& p) {
                     median(s.ms) / minimal);
 }
 
+// CPU of the title idling against the minimal program's at the same window size, both sizes
+// interleaved in every round; with a second build of the game (--before), that too, for a
+// before-and-after measured side by side.
 void idle(const Programs& p) {
     struct Idler {
-        const char* name;
+        std::string name;
         std::vector<std::string> args;
         std::vector<double> cpuMsPerSecond;
     };
-    std::vector<Idler> idlers{
-        {"minimal program", {p.minimal, "--size", "800x600"}, {}},
-        {"title", gameArgs(p, {"--size", "800x600", "--scene", "1"}), {}},
-    };
     int runs = std::max(p.runs / 2, 1);
-    std::printf("idling in an 800 x 600 window: CPU ms per second over 5 s, after 3 s; %d interleaved runs\n", runs);
-    for (int run = 0; run < runs; ++run)
-        for (Idler& i : idlers) {
-            Child child(i.args);
-            if (!child.waitFor(kFirstFrame, 20000)) {
-                std::printf("  %s showed no frame\n", i.name);
-                continue;
+    std::printf("idling: CPU ms per second over 5 s, after 3 s; %d interleaved rounds\n", runs);
+    for (const char* size : {"1920x1080", "800x600"}) {
+        std::vector<Idler> idlers{{"minimal program", {p.minimal, "--size", size}, {}},
+                                  {"title", gameArgs(p.game, {"--size", size, "--scene", "1"}), {}}};
+        if (!p.before.empty())
+            idlers.push_back({"title (before)", gameArgs(p.before, {"--size", size, "--scene", "1"}), {}});
+        for (int run = 0; run < runs; ++run)
+            for (Idler& i : idlers) {
+                Child child(i.args);
+                if (!child.waitFor(kFirstFrame, 20000)) {
+                    std::printf("  %s showed no frame\n", i.name.c_str());
+                    continue;
+                }
+                std::this_thread::sleep_for(std::chrono::seconds(3));
+                double before = child.cpuSeconds();
+                auto t0 = Clock::now();
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
+                child.end();
+                i.cpuMsPerSecond.push_back(cpu);
+                std::printf("  %s round %d  %-16s %6.1f CPU ms/s\n", size, run + 1, i.name.c_str(), cpu);
             }
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            double before = child.cpuSeconds();
-            auto t0 = Clock::now();
-            std::this_thread::sleep_for(std::chrono::seconds(5));
-            double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
-            child.end();
-            i.cpuMsPerSecond.push_back(cpu);
-            std::printf("  run %d  %-16s %6.1f CPU ms/s\n", run + 1, i.name, cpu);
+        double minimal = median(idlers[0].cpuMsPerSecond);
+        for (size_t k = 1; k < idlers.size(); ++k) {
+            double game = median(idlers[k].cpuMsPerSecond);
+            std::printf("%s median: minimal %.1f, %s %.1f CPU ms/s: %.2f x the minimal program\n", size, minimal,
+                        idlers[k].name.c_str(), game, game / minimal);
         }
-    double minimal = median(idlers[0].cpuMsPerSecond), title = median(idlers[1].cpuMsPerSecond);
-    std::printf("median minimal %.1f, title %.1f CPU ms/s: %.2f x\n", minimal, title, title / minimal);
+    }
 }
 
 // The department visit script filled in for seed 4: milk from the drinks
@@ -292,7 +303,7 @@ void visit(const Programs& p, const std::filesystem::path& dir) {
             minimal.end();
             minimalPeak.push_back(minimal.peakRssMb());
         }
-        Child game(gameArgs(p, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script}));
+        Child game(gameArgs(p.game, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script}));
         game.waitForExit();
         double worst = 0;
         for (const std::string& line : game.lines())
@@ -317,7 +328,7 @@ void capture(const Programs& p, const std::filesystem::path& dir) {
     std::printf("the visit headless at 1920 x 1080, a capture every second (%.1f game seconds), %d runs\n", seconds,
                 runs);
     for (int run = 0; run < runs; ++run) {
-        Child game(gameArgs(p, {"--headless", "--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script,
+        Child game(gameArgs(p.game, {"--headless", "--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script,
                                 "--out", dir.string()}));
         game.waitForExit();
         double wall = game.elapsedMs() / 1000.0;
@@ -332,7 +343,8 @@ void capture(const Programs& p, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture]\n");
+        std::fprintf(stderr, "usage: window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture] "
+                             "[--before GAME]\n");
         return 2;
     }
     Programs p{argv[1], argv[2], argv[3]};
@@ -340,6 +352,7 @@ int main(int argc, char** argv) {
     for (int i = 4; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) p.runs = std::max(std::atoi(argv[i + 1]), 1);
         else if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+        else if (std::strcmp(argv[i], "--before") == 0) p.before = argv[i + 1];
     }
     signal(SIGPIPE, SIG_IGN);
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("window_bench." + std::to_string(getpid()));

@@ -39,9 +39,10 @@ void FrameStats::addFrame(int scene, double time, double logicMs, double drawMs)
     v.times.push_back(time);
 }
 
-void FrameStats::addDrawToLastFrame(double drawMs) {
+void FrameStats::addDrawToLastFrame(double drawMs, bool held) {
     if (!open_) return;
     Visit& v = visits_.back();
+    v.heldFrames += held;
     v.drawMs.push_back(static_cast<float>(drawMs));
     v.frameMs.back() += static_cast<float>(drawMs);
 }
@@ -61,6 +62,7 @@ nlohmann::json FrameStats::json() {
                        {"logicMs", spread(v.logicMs)},
                        {"drawMs", spread(v.drawMs)},
                        {"drawnFrames", v.drawMs.size()},
+                       {"heldFrames", v.heldFrames},
                        {"longestFrameMs", rounded(v.frameMs[longest])},
                        {"longestAt", std::round(v.times[longest] * 1000.0) / 1000.0},
                        {"peakRssMb", std::round(v.peakRssMb * 10.0) / 10.0}});

@@ -18,10 +18,11 @@ public:
     // One frame of `scene` ending at game time `time`; a change of scene starts a new visit.
     // `drawMs` is negative for a frame that was not drawn (a headless frame without a capture).
     void addFrame(int scene, double time, double logicMs, double drawMs);
-    // Adds drawing time to the frame added last (a capture draws after the frame).
-    void addDrawToLastFrame(double drawMs);
+    // Adds drawing time to the frame added last (a capture draws after the frame). `held`: a
+    // window's frame that only ambient motion changed, held back for the pacer's turn.
+    void addDrawToLastFrame(double drawMs, bool held = false);
     // One object per visit: {scene, frames, logicMs: {p50, p99, max}, drawMs: {...}, drawnFrames,
-    // longestFrameMs, longestAt, peakRssMb}.
+    // heldFrames, longestFrameMs, longestAt, peakRssMb}.
     nlohmann::json json();
 
 private:
@@ -29,6 +30,7 @@ private:
         int scene = -1;
         std::vector<float> logicMs, drawMs, frameMs;
         std::vector<double> times;
+        long heldFrames = 0;
         double peakRssMb = 0;
     };
     void endVisit();

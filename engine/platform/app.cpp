@@ -393,6 +393,7 @@ int runWindowed(World& world, const AppOptions& o) {
         SDL_RendererInfo info{};
         bool software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         renderer.setSkipUnchangedFrames(true);
+        renderer.setPaceAmbientMotion(true);
         renderer.setRedrawOnlyChanges(!software && !o.wholeFrames);
         renderer.setRasterWait(kRasterWait);
         Session s(world, o);
@@ -415,10 +416,12 @@ int runWindowed(World& world, const AppOptions& o) {
             long framesBefore = s.frame;
             if (!stepGame(s, dt)) running = false;
             Uint64 drawing = SDL_GetPerformanceCounter();
+            uint64_t heldBefore = renderer.drawnFrames().held;
             bool drawn = renderer.draw(world);
             Uint64 presenting = SDL_GetPerformanceCounter();
             if (drawn) SDL_RenderPresent(sdl);
-            if (s.stats && s.frame > framesBefore) s.stats->addDrawToLastFrame(millisecondsSince(drawing));
+            if (s.stats && s.frame > framesBefore)
+                s.stats->addDrawToLastFrame(millisecondsSince(drawing), renderer.drawnFrames().held > heldBefore);
             double ms = millisecondsSince(started);
             noteFrame(s, renderer, ms, millisecondsSince(presenting));
             if (firstFrame && drawn) {

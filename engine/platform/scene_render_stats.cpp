@@ -37,17 +37,19 @@ void SceneRenderStats::noteFrame(double ms, double presentMs) {
 std::string SceneRenderStats::line(const SceneRenderer& renderer) const {
     const RasterStats& rasters = renderer.rasterStats();
     const DrawnFrames& frames = renderer.drawnFrames();
-    char text[320];
+    char text[360];
     std::snprintf(text, sizeof text,
                   "scene stats: scene %d: %ld frames, longest frame %.1f ms (before present %.1f ms), peak RSS %.0f MB, "
-                  "texture bytes %s (peak %s, budget %s), rasters made %llu, drawn whole %llu, in part %llu, unchanged %llu",
+                  "texture bytes %s (peak %s, budget %s), rasters made %llu, drawn whole %llu, in part %llu, unchanged %llu, "
+                  "held %llu",
                   scene_, frames_, longestMs_, longestBeforePresentMs_, peakResidentMegabytes(),
                   megabytes(rasters.textureBytes).c_str(), megabytes(rasters.peakTextureBytes).c_str(),
                   megabytes(renderer.textureBudget()).c_str(),
                   static_cast<unsigned long long>(rasters.rastersMade - rastersAtStart_),
                   static_cast<unsigned long long>(frames.whole - framesAtStart_.whole),
                   static_cast<unsigned long long>(frames.inPart - framesAtStart_.inPart),
-                  static_cast<unsigned long long>(frames.unchanged - framesAtStart_.unchanged));
+                  static_cast<unsigned long long>(frames.unchanged - framesAtStart_.unchanged),
+                  static_cast<unsigned long long>(frames.held - framesAtStart_.held));
     return text;
 }
 

@@ -5,7 +5,8 @@
 // were drawn.
 //   "scene stats: scene 1: 240 frames, longest frame 21.3 ms (before present 9.2 ms),
 //    peak RSS 118 MB, texture bytes 9.1 MB (peak 14.0 MB, budget 64.0 MB), rasters made 37,
-//    drawn whole 12, in part 200, unchanged 28"
+//    drawn whole 12, in part 200, unchanged 28, held 0" (held: changed only by ambient motion
+//    and not drawn, waiting for the pacer's turn)
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,7 @@ struct DrawOp {
     bool triangles = false;          // not an upright rectangle
     bool clipped = false;
     SDL_Rect clip{};
+    bool ambient = false;            // drawn for a node that moves on its own (frame_motion.h); not compared
 };
 
 bool sameOp(const DrawOp& a, const DrawOp& b);

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/input/pointer.h"
 #include "engine/render/changed_regions.h"
 #include "engine/render/color_byte.h"
 #include "engine/render/draw_image.h"
 #include "engine/render/draw_text.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame_motion.h"
 #include "engine/render/mask_clips.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/world.h"
@@ -80,8 +82,23 @@ bool SceneRenderer::draw(World& world, bool sharp) {
         ++drawnFrames_.unchanged;
         return false;
     }
+    if (skipping && heldForPace(world)) {
+        ++drawnFrames_.held;
+        return false;
+    }
     send(camera.screenWidth(), camera.screenHeight());
     return true;
+}
+
+// A changed frame the pacer holds back: only ambient motion changed and its turn has not come.
+// A frame that must be drawn whole (the window was exposed, the colour changed) counts as play.
+bool SceneRenderer::heldForPace(World& world) {
+    if (!paceAmbient_) return false;
+    const Pointer& pointer = world.pointer();
+    bool touching = pointer.held() || pointer.wentDownThisFrame() || pointer.wentUpThisFrame();
+    FrameMotion motion =
+        redraw_ || clearColorChanged() ? FrameMotion::play : motionBetween(record_.ops, lastOps_);
+    return !pacer_.shouldDraw(motion, touching, world.clock().time());
 }
 
 // Rasters age by the world's frames, so a headless run that draws only for
@@ -203,6 +220,7 @@ void SceneRenderer::clear() {
 // The node's components in their order; a Drawable may have destroyed the node meanwhile.
 void SceneRenderer::drawEntry(RenderContext& context, const DrawEntry& entry) {
     Node& node = *entry.node;
+    size_t firstOp = record_.ops.size();
     for (size_t i = 0; i < node.componentCount() && node.alive(); ++i) {
         Component* component = node.component(i);
         if (!component->alive() || !component->enabled()) continue;
@@ -219,6 +237,7 @@ void SceneRenderer::drawEntry(RenderContext& context, const DrawEntry& entry) {
             drawable->draw(context);
         }
     }
+    for (size_t i = firstOp; i < record_.ops.size(); ++i) record_.ops[i].ambient = entry.ambient;
 }
 
 std::optional<SDL_Rect> SceneRenderer::clipOf(int mask) const {

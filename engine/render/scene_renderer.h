@@ -14,6 +14,8 @@
 // frames skipped, a frame equal to the last one is not drawn at all; with
 // only changes redrawn, a target found to keep its last frame
 // (kept_pixels_check.h) gets only the rectangles where the frames differ.
+// With ambient motion paced, a frame that changes only ambient motion waits
+// for the pacer's turn (frame_pacer.h).
 #pragma once
 
 #include <SDL_rect.h>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/kept_pixels_check.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite_rasters.h"
@@ -39,11 +42,13 @@ namespace eng {
 class World;
 class RenderContext;
 
-// Frames a renderer was asked for: drawn whole, drawn only where they changed, or unchanged and not drawn.
+// Frames a renderer was asked for: drawn whole, drawn only where they changed, unchanged and not
+// drawn, or changed only by ambient motion and held back until the pacer's turn.
 struct DrawnFrames {
     uint64_t whole = 0;
     uint64_t inPart = 0;
     uint64_t unchanged = 0;
+    uint64_t held = 0;
 };
 
 class SceneRenderer {
@@ -77,6 +82,10 @@ public:
     // Draws only where a frame differs from the last one once the target is
     // found to keep what it showed (windows; implies skipping unchanged frames).
     void setRedrawOnlyChanges(bool only) { onlyChanges_ = only; }
+    // Frames that change only ambient motion are drawn at the pacer's gentle rate; frames where
+    // play moves something, or drawn while the pointer is down, at once (windows; needs
+    // unchanged frames skipped). Off unless set.
+    void setPaceAmbientMotion(bool pace) { paceAmbient_ = pace; }
     // How long a frame waits for its rasters before stand-ins are drawn; none: no limit.
     void setRasterWait(std::optional<std::chrono::milliseconds> wait) { rasterWait_ = wait; }
     // New texture bytes a frame with stand-ins makes at most (tests; SpriteRasters::kUploadBytesPerFrame).
@@ -115,6 +124,7 @@ private:
     void sendChanges(const std::vector<SDL_Rect>& regions, int width, int height);
     void fillWithClearColor(const SDL_Rect& rect);
     bool clearColorChanged() const;
+    bool heldForPace(World& world);
     std::optional<size_t> lastCovering(const SDL_Rect& rect) const;
     void drawEntry(RenderContext& context, const DrawEntry& entry);
     std::optional<SDL_Rect> clipOf(int mask) const;
@@ -131,6 +141,8 @@ private:
     bool software_ = false;  // SDL's software renderer, with its limits (software_tiles.h)
     bool skipUnchanged_ = false;
     bool onlyChanges_ = false;
+    bool paceAmbient_ = false;
+    FramePacer pacer_;
     KeptPixelsCheck keptPixels_;
     int lastWidth_ = 0, lastHeight_ = 0;  // the size of the frame on the target
     DrawnFrames drawnFrames_;

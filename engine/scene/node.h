@@ -71,6 +71,12 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
+    // ---- motion
+    // The node and its subtree move on their own, with no play behind it (a drifting
+    // cloud, a breathing button): a window shows such motion at a gentle frame rate.
+    bool ambientMotion() const { return ambientMotion_; }
+    void setAmbientMotion(bool ambient) { ambientMotion_ = ambient; }
+
     // ---- components
     template <class T, class... Args>
     T* addComponent(Args&&... args);
@@ -118,6 +124,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool worldRoot_ = false;
+    bool ambientMotion_ = false;
 };
 
 // ---- template definitions

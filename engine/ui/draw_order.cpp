@@ -46,21 +46,22 @@ void DrawList::build(World& world) {
     groups_.clear();
     startGroup(0);
     for (Node* root : {&world.sceneRoot(), &world.persistentRoot()})
-        for (size_t i = 0; i < root->childCount(); ++i) visit(*root->child(i), 0, -1);
+        for (size_t i = 0; i < root->childCount(); ++i) visit(*root->child(i), 0, -1, false);
     placeByGroup();
 }
 
-void DrawList::visit(Node& node, int group, int clip) {
+void DrawList::visit(Node& node, int group, int clip, bool ambient) {
     if (!node.alive() || !node.activeInHierarchy()) return;
+    ambient = ambient || node.ambientMotion();
     NodeRole role = roleOf(node);
     if (role.sortingOverride) group = startGroup(role.sortingOverride->sortingOrder);
-    visited_.push_back({&node, clip});
+    visited_.push_back({&node, clip, ambient});
     visitedGroup_.push_back(group);
     if (role.clipsChildren) {
         masks_.push_back({&node, clip});
         clip = static_cast<int>(masks_.size()) - 1;
     }
-    for (size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), group, clip);
+    for (size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), group, clip, ambient);
 }
 
 int DrawList::startGroup(int order) {

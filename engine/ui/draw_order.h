@@ -27,6 +27,7 @@ class World;
 struct DrawEntry {
     Node* node = nullptr;
     int clip = -1;  // index into DrawList::masks(), or -1 when nothing clips the node
+    bool ambient = false;  // the node or an ancestor moves only on its own (Node::ambientMotion)
 };
 
 // A mask node that clips its descendants, and the next mask out from it.
@@ -50,7 +51,7 @@ private:
         int order = 0;   // sortingOrder of the group
         int cursor = 0;  // next free slot of the group in entries_ while placing
     };
-    void visit(Node& node, int group, int clip);
+    void visit(Node& node, int group, int clip, bool ambient);
     int startGroup(int order);
     void placeByGroup();
 

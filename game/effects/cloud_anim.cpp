@@ -6,6 +6,7 @@
 namespace game {
 
 void CloudAnim::onStart() {
+    node().setAmbientMotion(true);
     image_ = node().getComponent<eng::Image>();
     if (eng::Image* image = image_.get()) {
         image->color = {1, 1, 1, 0};

@@ -33,6 +33,7 @@ void LoadControler::onStart() {
         return;
     }
     button->addAction([this] { world().loadScene(2); });
+    start->setAmbientMotion(true);
     startRoutine(breathe(start));
 }
 

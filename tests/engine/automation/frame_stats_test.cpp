@@ -15,6 +15,10 @@ TEST(FrameStatsTest, EachSceneLoadStartsAVisitWithItsOwnSpreadAndPeak) {
     }
     stats.addFrame(1, 2.0, 3, -1);
     stats.addDrawToLastFrame(200);  // a capture after the frame
+    for (int i = 0; i < 3; ++i) {  // a window's frames, two held back for ambient motion's turn
+        stats.addFrame(1, 2.1 + i / 60.0, 1, -1);
+        stats.addDrawToLastFrame(0.1, i < 2);
+    }
     stats.addFrame(0, 3.0, 1, -1);  // back to the logo: a new visit
     nlohmann::json out = stats.json();
     ASSERT_EQ(out.size(), 3u);
@@ -29,6 +33,8 @@ TEST(FrameStatsTest, EachSceneLoadStartsAVisitWithItsOwnSpreadAndPeak) {
     EXPECT_EQ(out[1]["scene"], 1);
     EXPECT_EQ(out[1]["longestFrameMs"], 203.0);
     EXPECT_EQ(out[1]["drawMs"]["max"], 200.0);
+    EXPECT_EQ(out[0]["heldFrames"], 0);
+    EXPECT_EQ(out[1]["heldFrames"], 2);
     EXPECT_EQ(out[2]["scene"], 0);
     EXPECT_EQ(out[2]["frames"], 1);
     EXPECT_EQ(out[2]["drawMs"]["p50"], 0.0) << "no drawn frame";
