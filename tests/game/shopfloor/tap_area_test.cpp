@@ -1,6 +1,7 @@
 // Tap areas on every screen shape: everything tappable lies on the screen from 800 × 600 to
 // 3440 × 1440 and in portrait, every tap target answers at least 5 % of the screen's width across
-// at 16:9 and 21:9, and a list icon answers over its whole slot circle.
+// at 16:9, 20:9 and 21:9 (departments, the end of the visit and the offers on every shape), and a
+// list icon answers over its whole slot circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,17 +12,21 @@
 #include "engine/resources/resource_store.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/rect_size.h"
 #include "engine/ui/tap_area.h"
+#include "game/departments/fish/catch_fish_ad_panel.h"
+#include "game/departments/fish/fish_panel.h"
+#include "game/hub/game_controler.h"
 #include "tests/game/panels/department_fixture.h"
 
 namespace game::test {
 namespace {
 
 constexpr Screen kAllShapes[] = {{1080, 1920}, {800, 600}, {1024, 768}, {2400, 1080}, {3440, 1440}};
-constexpr Screen kWideShapes[] = {{1920, 1080}, {2520, 1080}};
+constexpr Screen kWideShapes[] = {{1920, 1080}, {2400, 1080}, {2520, 1080}};
 
 // The moments a child sees: the title, the carts, the list card, the big cart offer (its close
 // button shown) and the drinks fridge.
@@ -110,6 +115,28 @@ protected:
         std::vector<eng::Node*> hits = eng::raycastUI(world(), at);
         return std::find(hits.begin(), hits.end(), &node) != hits.end();
     }
+    // Every tap target off the floor now: on the screen and answering a finger 5 % of the width
+    // across anywhere over its centre. The number measured under the panel holder.
+    int expectOnScreenAndFingerSized(Screen screen) {
+        float half = 0.05f * static_cast<float>(screen.width) * 0.5f - 1.0f;  // 5 % of the width across
+        int measured = 0;
+        for (const eng::DrawEntry& e : entries()) {
+            eng::Node* node = e.node;
+            if (!eng::isTapTarget(*node) || !eng::takesTaps(*node) || onTheFloor(*node)) continue;
+            eng::ScreenRect area;
+            if (!reachableArea(e, area)) continue;
+            EXPECT_GE(area.min.x, -1.0f) << node->path();
+            EXPECT_GE(area.min.y, -1.0f) << node->path();
+            EXPECT_LE(area.max.x, static_cast<float>(screen.width) + 1) << node->path();
+            EXPECT_LE(area.max.y, static_cast<float>(screen.height) + 1) << node->path();
+            eng::ScreenPoint c = centreOf(*node);
+            if (!hitAt(*node, c)) continue;
+            for (eng::ScreenPoint delta : {eng::ScreenPoint{half, 0}, {-half, 0}, {0, half}, {0, -half}})
+                EXPECT_TRUE(hitAt(*node, c + delta)) << node->path() << " misses " << delta.x << "," << delta.y;
+            measured += node->path().find("panelHolder") != std::string::npos;
+        }
+        return measured;
+    }
 };
 
 TEST_F(TapAreaTest, EverythingTappableLiesOnTheScreenAtEverySize) {
@@ -176,27 +203,40 @@ TEST_F(TapAreaTest, EveryDepartmentsTapTargetsAreOnScreenAndFingerSized) {
             restart(screen.width, screen.height);
             ASSERT_NO_FATAL_FAILURE(openDepartment(d.panel, {{0, d.panel, d.listIds.front(), {}, false}}));
             driver->advance(1.0f);
-            float half = eng::kMinTapFraction * static_cast<float>(screen.width) * 0.5f - 1.0f;
-            int measured = 0;
-            for (const eng::DrawEntry& e : entries()) {
-                eng::Node* node = e.node;
-                if (!eng::isTapTarget(*node) || !eng::takesTaps(*node) || onTheFloor(*node)) continue;
-                eng::ScreenRect area;
-                if (!reachableArea(e, area)) continue;
-                EXPECT_GE(area.min.x, -1.0f) << node->path();
-                EXPECT_GE(area.min.y, -1.0f) << node->path();
-                EXPECT_LE(area.max.x, static_cast<float>(screen.width) + 1) << node->path();
-                EXPECT_LE(area.max.y, static_cast<float>(screen.height) + 1) << node->path();
-                eng::ScreenPoint c = centreOf(*node);
-                if (!hitAt(*node, c)) continue;
-                for (eng::ScreenPoint delta : {eng::ScreenPoint{half, 0}, {-half, 0}, {0, half}, {0, -half}})
-                    EXPECT_TRUE(hitAt(*node, c + delta)) << node->path() << " misses " << delta.x << "," << delta.y;
-                measured += node->path().find("panelHolder") != std::string::npos;
-            }
-            EXPECT_GE(measured, 1) << "the panel takes taps somewhere";
+            EXPECT_GE(expectOnScreenAndFingerSized(screen), 1) << "the panel takes taps somewhere";
         }
     }
     EXPECT_GE(departments, 3);
+}
+
+// The end of the visit and the big-net offer, on every shape and at 20:9: each act's buttons (the
+// close buttons, the eggs and their cards, the album's arrows) and the offer's watch and close
+// buttons answer a finger 5 % of the width across.
+TEST_F(TapAreaTest, TheEndOfTheVisitAndTheBigNetOfferAnswerAFingerFivePercentOfTheWidthAcross) {
+    std::vector<Screen> screens(std::begin(kAllShapes), std::end(kAllShapes));
+    for (Screen screen : screens) {
+        for (GamePanel act : {GamePanel::CheckstandPanel, GamePanel::RoleEggsPanel, GamePanel::SmashingTheEggPanel,
+                              GamePanel::StickersPanel}) {
+            SCOPED_TRACE(GamePanelName(act) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            restart(screen.width, screen.height);
+            std::vector<NeedToBuy> bought = {{0, GamePanel::DrinksPanel, 3, {}, true}, {1, GamePanel::ToysPanel, 2, {}, true}};
+            ASSERT_NO_FATAL_FAILURE(loadShop(bought));
+            GameControler* hub = world().findComponent<GameControler>();
+            ASSERT_NE(hub, nullptr);
+            ASSERT_NE(hub->OpenPanel(act), nullptr);
+            driver->advance(6.0f);  // every close button and card has come
+            EXPECT_GE(expectOnScreenAndFingerSized(screen), 1) << "the act takes taps somewhere";
+        }
+        SCOPED_TRACE("the big-net offer at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        restart(screen.width, screen.height);
+        ASSERT_NO_FATAL_FAILURE(openDepartment(GamePanel::FishPanel, {{0, GamePanel::FishPanel, 2, {}, false}}));
+        FishPanel* fish = panel<FishPanel>();
+        ASSERT_NE(fish, nullptr);
+        fish->ShowADPanel();
+        driver->advance(3.5f);  // its close button has come
+        ASSERT_TRUE(fish->fishAD->ADclosebutton->node().activeInHierarchy());
+        EXPECT_GE(expectOnScreenAndFingerSized(screen), 2) << "the watch and close buttons";
+    }
 }
 
 TEST_F(TapAreaTest, AListIconAnswersOverItsWholeSlotCircle) {
