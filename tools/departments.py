@@ -46,8 +46,8 @@ def judge_lying_drink(game):
 
 
 def play_clothes(game, panel, videos):
-    """The dressing corner: tap an item of the wanted kind (the first three are clothes, the last two
-    shoes); it flies onto the child and the panel reports. Taking videos, a locked item of that kind
+    """The dressing corner: drag an item of the wanted kind (the first three are clothes, the last two
+    shoes) onto the child, as a child would; it dresses the child and the panel reports. Taking videos, a locked item of that kind
     goes on through its video; without one to be had, a free item."""
     wanted = sprite_name(game.find_one('needBuyImage'))  # "Clothes" or "Shoes"
     items = panel_field(game, panel, 'clothesButton')
@@ -63,7 +63,7 @@ def play_clothes(game, panel, videos):
             if not choice:
                 return f'no free item of the kind {wanted}'
             game.events()
-            game.tap(choice)
+            game.drag_onto(choice, f'{panel}/Players') or game.tap(choice)  # dragged onto the child
         if game.wait_for(2, 'event', 'sound', name='AudioAsstes/Chooseright'):
             return None
     return f'no {wanted} put on after {TRIES} tries'

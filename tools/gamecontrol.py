@@ -78,6 +78,16 @@ class Game:
     def drag_at(self, x, y, dx, dy, seconds):
         self.ok(f'drag-at {x:.1f} {y:.1f} {dx:.1f} {dy:.1f} {seconds:.3f}')
 
+    def drag_onto(self, node, target, seconds=0.3):
+        """Drags a node by path from its place onto the centre of `target` and lets go there, as a
+        child moves a thing to where it goes; False when either is not there."""
+        what, where = self.find_one(node), self.find_one(target)
+        if not what or not where:
+            return False
+        (x, y), (tx, ty) = what['screen'], where['screen']
+        self.drag_at(x, y, tx - x, ty - y, seconds)
+        return True
+
     def find(self, node='', component='', **fields):
         """The active nodes that match, each a dict (path, screen, rect, components...)."""
         words = [node] if node else []

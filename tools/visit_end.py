@@ -73,7 +73,8 @@ def goods_in_the_cart(game):
 
 
 def scan_the_goods(game):
-    """Taps the goods in the cart one at a time; the next is taken once the till is free again."""
+    """Drags the goods from the cart onto the scanner one at a time; the next is taken once the till
+    is free again."""
     if game.wait_for(6, 'component', 'PayMoneyScript') is None:
         raise EndFailed('the checkout shows no goods to scan')
     for _ in range(20):
@@ -81,7 +82,7 @@ def scan_the_goods(game):
         if not goods:
             return
         if game.wait_until(lambda: game.switches()['isCakeCanClick'], 8):
-            game.tap(goods[0])
+            game.drag_onto(goods[0], f'{CHECKOUT}/Scanner') or game.tap(goods[0])
             game.wait(0.5)
     raise EndFailed('the goods were not all scanned')
 
@@ -93,15 +94,20 @@ def purse_open(game):
 
 
 def pay(game):
-    """Hands over notes from the purse, once it is open, until the ticket comes out of the till."""
+    """Drags notes from the purse onto the till, once it is open, until the ticket comes out of it."""
     if not game.wait_until(lambda: purse_open(game), 15, 0.5):
         raise EndFailed('the purse never opened after the scanning')
     for note in NOTES:
         game.wait_until(lambda: game.switches()['isCakeCanClick'], 6)  # the last note has landed
-        if game.tap(f'{CHECKOUT}/MoneyBag/{note}') and heard(game, 'AppearTheTicket', 2.5):
+        if hand_over(game, f'{CHECKOUT}/MoneyBag/{note}') and heard(game, 'AppearTheTicket', 2.5):
             return
     if not heard(game, 'AppearTheTicket', 6):
         raise EndFailed('paying printed no ticket')
+
+
+def hand_over(game, note):
+    """A note dragged from the purse onto the till; tapped where it cannot be dragged."""
+    return game.drag_onto(note, f'{CHECKOUT}/Till') or game.tap(note)
 
 
 def take_the_ticket(game):

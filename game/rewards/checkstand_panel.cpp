@@ -24,6 +24,7 @@
 #include "game/grownups/go_home.h"
 #include "game/hub/game_controler.h"
 #include "game/panels/cart_picture.h"
+#include "game/panels/drag_to_tap.h"
 #include "game/panels/offer_card_motion.h"
 #include "game/rewards/pay_money_script.h"
 
@@ -244,6 +245,7 @@ void CheckstandPanel::SpreadTheNotes() {
         eng::tween::moveLocal(n, kNoteSpread[i], 0.5f).owner(this);
         eng::Handle<eng::Node> noteNode(n);
         int value = NoteValue(i);
+        if (!n->getComponent<DragToTap>()) n->addComponent<DragToTap>()->target = node().find("Till");  // dragged onto the till: paid
         ButtonOn(*n)->addAction([self, noteNode, value] {
             CheckstandPanel* panel = self.get();
             if (panel && noteNode) panel->OnButtonClick(*noteNode.get(), value);

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/panels/drag_to_tap.h"
 #include "game/rewards/checkstand_panel.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void PayMoneyScript::onStart() {
     if (eng::Image* image = node().getComponent<eng::Image>()) image->takesTaps = true;  // the cart's goods ignore taps on the floor
     eng::Button* button = node().getComponent<eng::Button>();
     if (!button) button = node().addComponent<eng::Button>();
+    node().addComponent<DragToTap>()->target = checkPanel->node().find("Scanner");  // dragged onto the scanner: a tap
     eng::Handle<PayMoneyScript> self(this);
     button->addAction([self] {
         PayMoneyScript* pay = self.get();

@@ -94,6 +94,54 @@ TEST_F(CheckoutTest, FiveItemsScanOneAtATimeAtFiveEachThenThePurseOpens) {
     EXPECT_NEAR(node("MoneyBag/Note5a")->localPosition().y, 64, 0.01);
 }
 
+// The goods and the notes go where a child would drag them: a good dropped on the scanner is scanned
+// as a tapped one is, a note dropped on the till is paid; dropped anywhere else, either springs back
+// to where it lay and nothing is scanned or paid.
+TEST_F(CheckoutTest, AGoodDraggedOntoTheScannerIsScannedAndANoteDraggedOntoTheTillIsPaid) {
+    ASSERT_NO_FATAL_FAILURE(openCheckout(2));
+    const eng::ScreenPoint scanner = driver->screenPositionOf(*node("Scanner"));
+    const eng::ScreenPoint till = driver->screenPositionOf(*node("Till"));
+    const eng::ScreenPoint away = driver->screenPositionOf(*node("Card")) + eng::ScreenPoint{-500, 300};
+    auto dragTo = [&](eng::Node* n, eng::ScreenPoint to) {
+        eng::ScreenPoint from = driver->screenPositionOf(*n);
+        driver->dragAt(from, to - from, 0.3f);
+    };
+
+    eng::Node* good = checkout()->getCorrectTransform();
+    ASSERT_NE(good, nullptr);
+    const eng::Vec3 lay = good->localPosition();
+    dragTo(good, away);
+    driver->advance(0.3f);
+    EXPECT_LT((good->localPosition() - lay).length(), 1e-3f) << "sprung back into the cart";
+    EXPECT_TRUE(ToolBool::isCakeCanClick) << "nothing is being scanned";
+    driver->advance(4.5f);
+    EXPECT_EQ(price(), "0");
+
+    for (int scanned = 1; scanned <= 2; ++scanned) {
+        good = checkout()->getCorrectTransform();
+        ASSERT_NE(good, nullptr);
+        dragTo(good, scanner);
+        EXPECT_FALSE(ToolBool::isCakeCanClick) << "being scanned";
+        driver->advance(4.5f);
+        EXPECT_EQ(price(), std::to_string(5 * scanned));
+    }
+    driver->advance(2.5f);  // the purse is open, the notes spread
+
+    eng::Node* note = node("MoneyBag/Note10c");
+    const eng::Vec3 spread = note->localPosition();
+    dragTo(note, away);
+    driver->advance(0.3f);
+    EXPECT_LT((note->localPosition() - spread).length(), 1e-3f) << "sprung back beside the purse";
+    EXPECT_EQ(checkout()->till().given(), 0);
+    dragTo(node("MoneyBag/Note5c"), till);
+    EXPECT_EQ(checkout()->till().given(), 5);
+    dragTo(note, till);
+    EXPECT_EQ(checkout()->till().given(), 15);
+    driver->advance(2);
+    EXPECT_TRUE(checkout()->till().isEnough());
+    EXPECT_EQ(changeLines(), std::vector<std::string>{"找钱：5"});
+}
+
 TEST_F(CheckoutTest, ChangeComesBackOnceAfterTheNoteThatCoversThePrice) {
     struct Case {
         std::vector<std::string> notes;

@@ -111,6 +111,55 @@ TEST_F(ClothePanelTest, TheWantedPictureIsAFreeItemOfTheWantedKindThatTheChildDo
     }
 }
 
+// A child drags as often as it taps: an item dragged onto the child counts as its tap (the wrong
+// kind shakes the head and springs back, the wanted kind dresses the child), one let go anywhere
+// else springs back to its place, all the way and in a quarter of a second, and judges nothing.
+TEST_F(ClothePanelTest, AnItemDraggedOntoTheChildIsTappedAndOneDroppedElsewhereSpringsBack) {
+    ASSERT_NO_FATAL_FAILURE(openWanting(0));
+    driver->advance(1.0f);
+    eng::Node* shirt = root->find("Items/Shirt");
+    eng::Node* sneakers = root->find("Items/Sneakers");
+    const eng::Vec3 shirtHome = shirt->localPosition(), sneakersHome = sneakers->localPosition();
+    const eng::ScreenPoint child = driver->screenPositionOf(*root->find("Players"));
+    const eng::ScreenPoint wall = driver->screenPositionOf(*root->find("WantedFrame")) + eng::ScreenPoint{0, -260};
+
+    // Let go on the wall: no judgement, back home.
+    driver->dragAt(driver->screenPositionOf(*shirt), wall - driver->screenPositionOf(*shirt), 0.3f);
+    EXPECT_TRUE(heardAt("ChooseError").empty());
+    EXPECT_TRUE(heardAt("Chooseright").empty());
+    float last = (shirt->localPosition() - shirtHome).length();
+    EXPECT_GT(last, 200);
+    for (int frame = 0; frame < 15; ++frame) {  // 0.25 s
+        driver->step();
+        float now = (shirt->localPosition() - shirtHome).length();
+        EXPECT_LE(now, last + 1e-3f);
+        last = now;
+    }
+    EXPECT_LT(last, 1e-3f);
+
+    // The wrong kind onto the child: judged as a tap, then back home.
+    driver->dragAt(driver->screenPositionOf(*sneakers), child - driver->screenPositionOf(*sneakers), 0.3f);
+    EXPECT_EQ(heardAt("ChooseError").size(), 1u);
+    EXPECT_EQ(childPlays(), "newAnimation_yaotou");
+    driver->advance(0.3f);
+    EXPECT_LT((sneakers->localPosition() - sneakersHome).length(), 1e-3f);
+    driver->advance(2.0f);  // the head shake is over
+
+    // The wanted kind onto the child: it dresses the child and is bought.
+    driver->dragAt(driver->screenPositionOf(*shirt), child - driver->screenPositionOf(*shirt), 0.3f);
+    EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+    EXPECT_EQ(childPlays(), "newAnimation_huanzhuang2");
+    driver->advance(4.0f);
+    EXPECT_TRUE(bought());
+
+    // Taps still work: the positive control of a fresh corner.
+    restart();
+    ASSERT_NO_FATAL_FAILURE(videos.start());
+    ASSERT_NO_FATAL_FAILURE(openWanting(1));
+    ASSERT_TRUE(driver->tap("Sneakers"));
+    EXPECT_EQ(heardAt("Chooseright").size(), 1u);
+}
+
 TEST_F(ClothePanelTest, APaidItemTakesOneWatchedVideoPerTry) {
     ASSERT_NO_FATAL_FAILURE(openWanting(0));
     // No video to be had: the tap asks for one and changes nothing else.
