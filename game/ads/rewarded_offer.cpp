@@ -53,8 +53,10 @@ void RewardedOffer::OnRewardEarned(const AdArgs&) {
     if (std::function<void()> grant = std::exchange(onReward_, {})) grant();
 }
 
+// The next video is asked for at once, so the next offer's first tap finds one ready.
 void RewardedOffer::OnVideoClosed(const AdArgs&) {
     Detach();
+    ads().LoadRewardVideo();
     std::function<void()> gaveNothing = std::exchange(onNoReward_, {});
     onReward_ = {};
     if (!rewarded_ && gaveNothing) gaveNothing();

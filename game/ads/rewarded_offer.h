@@ -1,12 +1,13 @@
 // One rewarded-video offer, the way every offer of the game works: log the offer's start event;
 // with a video loaded, attach a reward handler and a close handler to the ad service's lists and
 // show the video; without one, ask for one to be loaded and grant nothing. The reward handler
-// grants; the close handler takes both handlers off again. A granted reward starts a step of the
-// panel, and that step owns the panel's taps from then on: the panel hears of the close only when
-// the video gave nothing, so no close can reopen taps under a running step. Added to the panel that makes the offer,
-// so its handlers never outlive the panel, even when a video never reports its close. With offers
-// off in the grown-ups' corner (grownups::OffersOn) nothing is asked for or shown; panels that
-// would show an offer ask OffersOn() before they open.
+// grants; the close handler takes both handlers off again and asks for the next video, so that the
+// next offer's first tap finds one ready. A granted reward starts a step of the panel, and that
+// step owns the panel's taps from then on: the panel hears of the close only when the video gave
+// nothing, so no close can reopen taps under a running step. Added to the panel that makes the
+// offer, so its handlers never outlive the panel, even when a video never reports its close. With
+// offers off in the grown-ups' corner (grownups::OffersOn) nothing is asked for or shown; panels
+// that would show an offer ask OffersOn() before they open.
 #pragma once
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/main_thread_executor.h"
+#include "game/ads/rewarded_offer.h"
 #include "game/rewards/smashing_the_egg_panel.h"
 #include "game/rewards/stickers_panel.h"
 #include "tests/game/ads/ad_test_support.h"
@@ -142,6 +143,28 @@ TEST_F(EggSmashingTest, AWatchedVideoStrikesItsEggWithOneOfItsMedals) {
         EXPECT_EQ(totalWins(), winsBefore + 1);
         ASSERT_TRUE(stepUntil(*driver, [&] { return HandlersBackToBefore(); }));
     }
+}
+
+// A video watched earlier in the visit (here the bakery's, by another offer) leaves the next one
+// asked for as it closes: the first tap on a coloured egg starts its video and strikes it.
+TEST_F(EggSmashingTest, TheFirstTapOnAColouredEggStartsItsVideoAfterAnEarlierVideo) {
+    ASSERT_NO_FATAL_FAILURE(videos.videoReady(AdOutcome::Watched));
+    eng::Node* earlier = world().createNode("EarlierPanel");
+    bool granted = false;
+    ASSERT_EQ(earlier->addComponent<RewardedOffer>()->Request("showrewardad_cakead", [&] { granted = true; }),
+              RewardedOffer::Answer::Showing);
+    ASSERT_TRUE(videos.untilVideoClosed());
+    ASSERT_TRUE(granted);
+    earlier->destroy();
+    driver->advance(1);  // the child reaches the eggs
+
+    ASSERT_TRUE(tapEgg("yellow"));  // one tap
+    EXPECT_TRUE(stepUntil(*driver, [&] { return world().findByName("RewardedVideoCard") != nullptr; }, 30))
+        << "the video shows at the first tap";
+    ASSERT_TRUE(stepUntil(*driver, [&] { return eggs() && eggs()->medal() >= 0; }));
+    EXPECT_GE(eggs()->medal(), 3);
+    EXPECT_LE(eggs()->medal(), 5);
+    EXPECT_EQ(strikes(), 1);
 }
 
 TEST_F(EggSmashingTest, AVideoClosedEarlyStrikesNothingAndTheNextEggCanStillBeWon) {
