@@ -253,6 +253,29 @@ TEST_F(CheckoutTest, TheTicketTakesTwoTapsAndIsHintedEverySixSecondsUntilThen) {
     EXPECT_TRUE(world().findByName("RoleEggsPanel(Clone)"));
 }
 
+// A child who took the ticket at once and then waits with it in the hand sees the hand press on
+// the held ticket within 6 s, on both screens.
+TEST_F(CheckoutTest, TheHandPressesOnTheHeldTicketWhenTheChildWaits) {
+    for (eng::Vec2 screen : {eng::Vec2{1920, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(screen.x);
+        restart(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ASSERT_NO_FATAL_FAILURE(openCheckout(1));
+        scanAll();
+        driver->advance(2.5f);
+        ASSERT_NO_FATAL_FAILURE(payWith({"Note5c"}, 1.5f));
+        ASSERT_TRUE(tapNode(node("TicketHolder/Ticket")));
+        driver->advance(1.1f);
+        eng::Node* held = node("TicketInHand/Ticket");
+        ASSERT_NE(held, nullptr);
+        double inHand = world().clock().time();
+        while (hands() == 0 && world().clock().time() < inHand + 6.1) driver->step();
+        ASSERT_EQ(hands(), 1u) << "a hand within 6 s of waiting";
+        eng::Node* hand = root->child(root->childCount() - 1);
+        EXPECT_NEAR(hand->position().x, held->position().x, 0.01);
+        EXPECT_NEAR(hand->position().y, held->position().y, 0.01);
+    }
+}
+
 TEST_F(CheckoutTest, OnATabletTheItemStopsLowerOverTheBelt) {
     restart(2048, 1536);
     ASSERT_NO_FATAL_FAILURE(openCheckout(1));
