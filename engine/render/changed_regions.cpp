@@ -1,4 +1,4 @@
-// Changed ops' boxes, merged until none touch.
+// Changed ops' boxes, joined where that draws no more.
 #include "engine/render/changed_regions.h"
 
 #include <algorithm>
@@ -13,19 +13,29 @@ SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-// Adds `rect`, joining it with every rectangle it overlaps (and those the join then overlaps).
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// Adds `rect`, joining it with every rectangle it overlaps where the join draws no more than the
+// two apart (and again with those the join then overlaps). Rectangles left overlapping are each
+// drawn whole, which costs only their overlap twice.
 void addJoined(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
     for (bool joinedOne = true; joinedOne;) {
         joinedOne = false;
-        for (size_t i = 0; i < rects.size(); ++i)
-            if (SDL_HasIntersection(&rects[i], &rect)) {
-                rect = joined(rect, rects[i]);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            SDL_Rect both = joined(rect, rects[i]);
+            if (SDL_HasIntersection(&rects[i], &rect) && area(both) <= area(rect) + area(rects[i])) {
+                rect = both;
                 rects.erase(rects.begin() + static_cast<long>(i));
                 joinedOne = true;
                 break;
             }
+        }
     }
     rects.push_back(rect);
+}
+
+void addBox(std::vector<SDL_Rect>& rects, const DrawOp& op, int screenWidth, int screenHeight) {
+    if (auto box = opBox(op, screenWidth, screenHeight)) addJoined(rects, *box);
 }
 
 }  // namespace
@@ -55,12 +65,21 @@ std::optional<SDL_Rect> opBox(const DrawOp& op, int screenWidth, int screenHeigh
 
 std::vector<SDL_Rect> changedRegions(const std::vector<DrawOp>& now, const std::vector<DrawOp>& last, int screenWidth,
                                      int screenHeight) {
-    if (now.size() != last.size()) return {SDL_Rect{0, 0, screenWidth, screenHeight}};
     std::vector<SDL_Rect> rects;
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (sameOp(now[i], last[i])) continue;
-        for (const DrawOp* op : {&now[i], &last[i]})
-            if (auto box = opBox(*op, screenWidth, screenHeight)) addJoined(rects, *box);
+    if (now.size() == last.size()) {
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (sameOp(now[i], last[i])) continue;
+            addBox(rects, now[i], screenWidth, screenHeight);
+            addBox(rects, last[i], screenWidth, screenHeight);
+        }
+    } else {
+        // Ops came or went (a panel opened, a bubble rose): what both frames start and end with
+        // is painted alike, so only the ops in between can make a difference.
+        size_t shorter = std::min(now.size(), last.size()), start = 0, end = 0;
+        while (start < shorter && sameOp(now[start], last[start])) ++start;
+        while (end < shorter - start && sameOp(now[now.size() - 1 - end], last[last.size() - 1 - end])) ++end;
+        for (size_t i = start; i < now.size() - end; ++i) addBox(rects, now[i], screenWidth, screenHeight);
+        for (size_t i = start; i < last.size() - end; ++i) addBox(rects, last[i], screenWidth, screenHeight);
     }
     if (rects.size() > kMaxChangedRegions) {
         SDL_Rect all = rects.front();

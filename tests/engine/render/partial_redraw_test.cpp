@@ -77,6 +77,7 @@ TEST_F(PartialRedrawTest, EveryFrameEqualsAWholeFrameDrawnBesideIt) {
     Image* blinker = picture("Blinker", nullptr, {-500, -350}, {150, 150}, "Quadrants");
     settle();
     ASSERT_EQ(differingPixels(), 0);
+    uint64_t wholeBefore = renderer.drawnFrames().whole;
     for (int frame = 0; frame < 90; ++frame) {
         float t = static_cast<float>(frame);
         slider->node().setLocalPosition({-900 + 21.3f * t, 300 + 40 * std::sin(t / 7), 0});
@@ -85,10 +86,14 @@ TEST_F(PartialRedrawTest, EveryFrameEqualsAWholeFrameDrawnBesideIt) {
         peeker->node().setLocalPosition({-200 + 5.7f * t, 0, 0});
         if (frame % 10 == 0) blinker->node().setActive(frame % 20 != 0);
         if (frame == 60) fader->color = kYellowTint;
+        // A bubble comes between the backdrop and the slider now and then, and goes.
+        if (frame % 15 == 3) picture("Bubble", nullptr, {-100 + 9.0f * t, -300}, {120, 120}, "Framed")->node().setSiblingIndex(1);
+        if (frame % 15 == 9) world.findByName("Bubble")->destroy();
         world.frame(1.0f / 60);
         drawBoth();
         ASSERT_EQ(differingPixels(), 0) << "frame " << frame;
     }
+    EXPECT_EQ(renderer.drawnFrames().whole, wholeBefore) << "ops coming and going are drawn in part too";
 }
 
 TEST_F(PartialRedrawTest, OnceTheTargetKeepsItsFrameOnlyWhatChangedIsDrawnAgain) {
@@ -195,7 +200,13 @@ TEST(ChangedRegionsTest, TheBoxesOfWhatChangedWhereItWasAndWhereItIs) {
         {"limited to its clip", {clipped}, {quad(0, 0, 1, 1)}, {{0, 0, 2, 2}, {120, 20, 10, 10}}},
         {"limited to the screen", {quad(190, 90, 40, 40)}, {still}, {{0, 0, 51, 51}, {189, 89, 11, 11}}},
         {"an op that paints nothing", {nothing}, {quad(30, 30, 5, 5)}, {{29, 29, 7, 7}}},
-        {"another number of ops: everywhere", {still}, {still, still}, {{0, 0, w, h}}},
+        {"an op went: its box", {still}, {still, still}, {{0, 0, 51, 51}}},
+        {"a panel came on top: its box", {still, quad(100, 10, 20, 20)}, {still}, {{99, 9, 22, 22}}},
+        {"a bubble came between: its box", {still, quad(100, 10, 20, 20), clipped}, {still, clipped},
+         {{99, 9, 22, 22}}},
+        {"overlapping boxes that would draw more joined stay apart",
+         {quad(0.5f, 0, 50, 50), quad(45.5f, 45, 100, 10)}, {quad(0, 0, 50, 50), quad(45, 45, 100, 10)},
+         {{0, 0, 52, 51}, {44, 44, 103, 12}}},
     };
     for (const Case& c : cases) {
         std::vector<SDL_Rect> got = changedRegions(c.now, c.last, w, h);
