@@ -2,7 +2,7 @@
 # Runs build/bench/window_bench under Xvfb (1920 x 1080, Mesa's software GL):
 # the game against a minimal SDL2 program, launch, idle CPU, a windowed visit
 # and a headless visit with captures. Extra arguments go to window_bench
-# (--runs N, --only launch|idle|visit|capture, --before ANOTHER_GAME_BUILD).
+# (--runs N, --only launch|idle|visit|drag|capture, --before ANOTHER_GAME_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}

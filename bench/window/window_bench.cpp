@@ -5,12 +5,14 @@
 //   idle     CPU of the title idling in 1920 x 1080 and 800 x 600 windows against the
 //            minimal program's at the same size (and a second build's, --before), as ratios;
 //   visit    a scripted windowed visit (title, opening, list card, big cart offer,
-//            drinks purchase): the game's per-scene stats and its peak resident memory
-//            against the minimal program's;
+//            drinks purchase): the game's per-scene stats, its longest frame, frames over
+//            16.7 and 33.3 ms and its peak resident memory against the minimal program's
+//            (and a second build's, --before, run after it in every round);
+//   drag     CPU while the shop floor is dragged back and forth, against the minimal program's;
 //   capture  the same visit headless at 1920 x 1080 with a capture every second:
 //            game seconds per wall second.
 // Run it through bench/window_bench.sh, which starts Xvfb.
-//   window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture] [--before GAME]
+//   window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|drag|capture] [--before GAME]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -284,17 +286,44 @@ double scriptSeconds(const std::string& file) {
     return total;
 }
 
-// "longest frame N ms" out of a scene stats line.
-double longestFrameOf(const std::string& line) {
-    size_t at = line.find("longest frame ");
-    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + 14);
+// A number that follows `label` in a scene stats line ("longest frame 21.3 ms": "longest frame ").
+double numberAfter(const std::string& line, const std::string& label) {
+    size_t at = line.find(label);
+    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + label.size());
+}
+
+// The windowed visit by one build: its longest frame, frames over 16.7 and 33.3 ms and peak memory, run by run.
+struct VisitRuns {
+    std::string name, game;
+    std::vector<double> longest, over60Hz, over30Hz, peak;
+};
+
+void visitOnce(VisitRuns& v, const std::string& script, int run) {
+    Child game(gameArgs(v.game, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script}));
+    game.waitForExit();
+    double worst = 0, over60 = 0, over30 = 0;
+    for (const std::string& line : game.lines())
+        if (line.find("scene stats:") != std::string::npos) {
+            std::printf("  run %d %s  %s\n", run + 1, v.name.c_str(), line.substr(line.find("scene stats:")).c_str());
+            worst = std::max(worst, numberAfter(line, "longest frame "));
+            over60 += numberAfter(line, "over 16.7 ms ");
+            over30 += numberAfter(line, "over 33.3 ms ");
+        }
+    v.longest.push_back(worst);
+    v.over60Hz.push_back(over60);
+    v.over30Hz.push_back(over30);
+    v.peak.push_back(game.peakRssMb());
+    std::printf("  run %d %s  exit %d, longest frame %.1f ms, %.0f frames over 16.7 ms, %.0f over 33.3 ms, peak RSS %.0f MB\n",
+                run + 1, v.name.c_str(), WEXITSTATUS(game.exitStatus()), worst, over60, over30, game.peakRssMb());
 }
 
 void visit(const Programs& p, const std::filesystem::path& dir) {
     std::string script = visitScript(p, dir, false);
     int runs = std::max(p.runs / 2, 1);
-    std::vector<double> longest, gamePeak, minimalPeak;
-    std::printf("a scripted visit in a 1920 x 1080 window (seed 4), %d runs, each after a minimal program run\n", runs);
+    std::vector<VisitRuns> builds{{"game", p.game, {}, {}, {}, {}}};
+    if (!p.before.empty()) builds.push_back({"before", p.before, {}, {}, {}, {}});
+    std::vector<double> minimalPeak;
+    std::printf("a scripted visit in a 1920 x 1080 window (seed 4), %d rounds, each after a minimal program run\n", runs);
     for (int run = 0; run < runs; ++run) {
         {
             Child minimal({p.minimal, "--size", "1920x1080"});
@@ -303,21 +332,64 @@ void visit(const Programs& p, const std::filesystem::path& dir) {
             minimal.end();
             minimalPeak.push_back(minimal.peakRssMb());
         }
-        Child game(gameArgs(p.game, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script}));
-        game.waitForExit();
-        double worst = 0;
-        for (const std::string& line : game.lines())
-            if (line.find("scene stats:") != std::string::npos) {
-                std::printf("  run %d  %s\n", run + 1, line.substr(line.find("scene stats:")).c_str());
-                worst = std::max(worst, longestFrameOf(line));
-            }
-        longest.push_back(worst);
-        gamePeak.push_back(game.peakRssMb());
-        std::printf("  run %d  exit %d, longest frame %.1f ms, peak RSS %.0f MB (minimal program %.0f MB)\n", run + 1,
-                    WEXITSTATUS(game.exitStatus()), worst, game.peakRssMb(), minimalPeak.back());
+        for (VisitRuns& v : builds) visitOnce(v, script, run);
     }
-    std::printf("median longest frame %.1f ms; peak RSS %.0f MB, %.0f MB above the minimal program's %.0f MB\n",
-                median(longest), median(gamePeak), median(gamePeak) - median(minimalPeak), median(minimalPeak));
+    for (const VisitRuns& v : builds)
+        std::printf("%s median: longest frame %.1f ms, %.0f frames over 16.7 ms, %.0f over 33.3 ms; peak RSS %.0f MB, "
+                    "%.0f MB above the minimal program's %.0f MB\n",
+                    v.name.c_str(), median(v.longest), median(v.over60Hz), median(v.over30Hz), median(v.peak),
+                    median(v.peak) - median(minimalPeak), median(minimalPeak));
+}
+
+// Dragging the shop floor back and forth (1920 x 1080, after the opening and the big cart offer):
+// the game's CPU over 8 s of drags against the minimal program's at the same size, interleaved.
+void drag(const Programs& p, const std::filesystem::path& dir) {
+    constexpr double kBeforeDrags = 27.5;  // game seconds of the script before its first drag
+    std::ostringstream text;
+    text << "wait 1\ntap StartButton\nwait 6.5\ntap yellowCar\nwait 17\ntap CloseButton\nwait 2\n";
+    for (int i = 0; i < 12; ++i) text << "drag-at 1200 500 " << (i % 2 ? 500 : -500) << " 0 1\n";
+    text << "quit\n";
+    std::filesystem::path script = dir / "drag.txt";
+    std::ofstream(script) << text.str();
+    struct Dragger {
+        std::string name;
+        std::vector<std::string> args;
+        double wait;  // seconds from the first frame to the first sample
+        std::vector<double> cpuMsPerSecond;
+    };
+    std::vector<Dragger> draggers{
+        {"minimal program", {p.minimal, "--size", "1920x1080"}, 3, {}},
+        {"game", gameArgs(p.game, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script.string()}),
+         kBeforeDrags + 1.5, {}}};
+    if (!p.before.empty())
+        draggers.push_back({"before", gameArgs(p.before, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script",
+                                                          script.string()}),
+                            kBeforeDrags + 1.5, {}});
+    int runs = std::max(p.runs / 2, 1);
+    std::printf("dragging the floor in a 1920 x 1080 window: CPU ms per second over 8 s of drags; %d interleaved rounds\n",
+                runs);
+    for (int run = 0; run < runs; ++run)
+        for (Dragger& d : draggers) {
+            Child child(d.args);
+            if (!child.waitFor(kFirstFrame, 20000)) {
+                std::printf("  %s showed no frame\n", d.name.c_str());
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(d.wait));
+            double before = child.cpuSeconds();
+            auto t0 = Clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(8));
+            double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
+            child.end();
+            d.cpuMsPerSecond.push_back(cpu);
+            std::printf("  round %d  %-16s %6.1f CPU ms/s\n", run + 1, d.name.c_str(), cpu);
+        }
+    double minimal = median(draggers[0].cpuMsPerSecond);
+    for (size_t k = 1; k < draggers.size(); ++k) {
+        double game = median(draggers[k].cpuMsPerSecond);
+        std::printf("median: minimal %.1f, %s %.1f CPU ms/s: %.2f x the minimal program\n", minimal,
+                    draggers[k].name.c_str(), game, game / minimal);
+    }
 }
 
 void capture(const Programs& p, const std::filesystem::path& dir) {
@@ -343,7 +415,7 @@ void capture(const Programs& p, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|capture] "
+        std::fprintf(stderr, "usage: window_bench GAME MINIMAL VISIT_SCRIPT [--runs N] [--only launch|idle|visit|drag|capture] "
                              "[--before GAME]\n");
         return 2;
     }
@@ -360,6 +432,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "launch") launch(p);
     if (only.empty() || only == "idle") idle(p);
     if (only.empty() || only == "visit") visit(p, dir);
+    if (only.empty() || only == "drag") drag(p, dir);
     if (only.empty() || only == "capture") capture(p, dir);
     std::filesystem::remove_all(dir);
     return 0;

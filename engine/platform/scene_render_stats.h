@@ -5,8 +5,9 @@
 // were drawn.
 //   "scene stats: scene 1: 240 frames, longest frame 21.3 ms (before present 9.2 ms),
 //    peak RSS 118 MB, texture bytes 9.1 MB (peak 14.0 MB, budget 64.0 MB), rasters made 37,
-//    drawn whole 12, in part 200, unchanged 28, held 0" (held: changed only by ambient motion
-//    and not drawn, waiting for the pacer's turn)
+//    drawn whole 12, in part 200, unchanged 28, held 0, over 16.7 ms 3, over 33.3 ms 0"
+//    (held: changed only by ambient motion and not drawn, waiting for the pacer's turn; the
+//    last two count frames longer than a 60 Hz and a 30 Hz frame)
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ private:
     long frames_ = 0;
     double longestMs_ = 0;
     double longestBeforePresentMs_ = 0;  // input, the world's frame, recording, rasters, sending
+    long over60Hz_ = 0, over30Hz_ = 0;
     uint64_t rastersAtStart_ = 0;
     DrawnFrames framesAtStart_;
 };
