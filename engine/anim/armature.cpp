@@ -168,6 +168,7 @@ const ArmatureData* Armature::data() {
     loadTried_ = true;
     loadedPath_ = armature;
     plays_.clear();
+    shownSlots_.clear();
     poseDirty_ = true;
     data_ = armature.empty() ? nullptr : loadArmatureData(armature);
     if (!data_ && !armature.empty())
@@ -179,9 +180,19 @@ const ArmaturePose* Armature::pose() {
     if (!data()) return nullptr;
     if (poseDirty_) {
         computePose(*data_, plays_, pose_);
+        for (auto [slot, shown] : shownSlots_) pose_.slots[static_cast<size_t>(slot)].visible = shown;
         poseDirty_ = false;
     }
     return &pose_;
+}
+
+bool Armature::setSlotShown(std::string_view slot, bool shown) {
+    int index = data() ? data_->slotIndex(slot) : -1;
+    if (index < 0) return false;
+    std::erase_if(shownSlots_, [index](const std::pair<int, bool>& s) { return s.first == index; });
+    shownSlots_.emplace_back(index, shown);
+    poseDirty_ = true;
+    return true;
 }
 
 std::optional<BonePose> Armature::boneLocal(std::string_view bone) {

@@ -77,6 +77,9 @@ public:
     std::optional<BonePose> boneLocal(std::string_view bone);
     // A bone's transform in armature units, relative to this node.
     std::optional<Affine> boneWorld(std::string_view bone);
+    // Shows or hides a slot for good, whatever the animations say (a costume put on); answers
+    // false for an unknown slot.
+    bool setSlotShown(std::string_view slot, bool shown);
     // False for an unknown slot.
     bool slotVisible(std::string_view slot);
     // The slot's sprite resource path; empty for none or an unknown slot.
@@ -104,6 +107,7 @@ private:
     uint64_t nextSerial_ = 1;
     std::string lastAnimation_;
     ArmaturePose pose_;
+    std::vector<std::pair<int, bool>> shownSlots_;  // slot index, shown: set by setSlotShown
     bool poseDirty_ = true;
     std::vector<std::pair<int, std::shared_ptr<const ArmatureListener>>> listeners_;
     int nextListener_ = 1;

@@ -20,6 +20,7 @@ public:
     int chooseCar = 0;   // 0 none yet, 1 yellow, 2 purple, 3 the big cart
     int cakeBoxId = 0;   // cake box chosen in the bakery
     int cakeDaiId = 0;   // box decoration chosen in the bakery
+    int clothesWorn = -1;  // the dressing corner's item bought, worn by the shopper from then on; -1 none
     std::array<int, kStickerCount> isHaveStickers{};  // wins per sticker; owned when > 0
     std::vector<NeedToBuy> needToBuy;                 // this visit's list, in drawing order
 

@@ -13,6 +13,7 @@
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/item_show_controler.h"
+#include "game/shopfloor/player_controler.h"
 #include "game/shopfloor/ui_controler.h"
 
 namespace game {
@@ -54,8 +55,17 @@ void GameControler::OnSucceedBuyItem(NeedToBuy& needToBuy) {
     ShowPlayerAnim(PlayerAnim::Zheng_ChooseRight_Happy, -1);
     if (ItemShowControler* cart = world().findComponent<ItemShowControler>()) cart->ShowItem(needToBuy);
     else eng::log::warning("GameControler: no bought-item display in the scene");
+    if (needToBuy.needBuyPanel == GamePanel::ClothesPanel) DressTheShopper();
     startRoutine(InvokeTool::InvokeMethord(kBackToIdleSeconds, [this] { ReturnShopperToIdle(); }));
     OnCompletePanelRecoverToBefore();
+}
+
+// Bought clothes or shoes are worn on the shop floor for the rest of the visit.
+void GameControler::DressTheShopper() {
+    PlayerControler* shopper = world().findComponent<PlayerControler>();
+    const Model* visit = model.get();
+    if (!shopper || !visit) return;
+    if (!shopper->Wear(visit->clothesWorn)) eng::log::warning("GameControler: nothing to wear for item " + std::to_string(visit->clothesWorn));
 }
 
 void GameControler::OnBuyAllItem() {

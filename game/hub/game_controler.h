@@ -54,6 +54,8 @@ public:
     void OnSucceedBuyItem(NeedToBuy& needToBuy);
     // Every list entry is bought: the checkout opens 1.8 s later (through UIControler).
     void OnBuyAllItem();
+    // The shopper puts on the clothes or shoes bought (Model::clothesWorn).
+    void DressTheShopper();
     // Puts the list bar's icon strip back at its start position.
     void OnCompletePanelRecoverToBefore();
     // Plays the effect `type` under `parent` and stops it after `keepTime` seconds; the instance stays

@@ -15,6 +15,7 @@
 #include "game/core/tool_bool.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/mian_bg_controler.h"
+#include "game/shopfloor/shopper_outfit.h"
 
 namespace game {
 
@@ -141,5 +142,7 @@ void PlayerControler::PlayerGoToPanel(GamePanel gamePanel) {
     if (AnimationShowControler* a = animations(world())) a->ShowPlayerAnim(PlayerAnim::Ce_TakeBuyingCar, -1);
     floor->PlayerGoToPanel(targetX, gamePanel);
 }
+
+bool PlayerControler::Wear(int item) { return PutOnOutfit(item, playerZheng.get(), playerCe.get()); }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     void SetDirection(bool isFaceRight);
     // Shows the other view, moving a chosen cart across without a jump on screen.
     void SetThePlayerState(PlayerStates targetState);
+    // Puts on the dressing corner's item `item` in both views (shopper_outfit.h); false for none.
+    bool Wear(int item);
 
 private:
     void Greet();

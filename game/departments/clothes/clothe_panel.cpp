@@ -13,7 +13,9 @@
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"
+#include "game/core/model.h"
 #include "game/core/singleton.h"
+#include "game/hub/game_controler.h"
 #include "game/panels/free_choices.h"
 
 namespace game {
@@ -118,6 +120,7 @@ void ClothePanel::CallBack(int index) {
 
 void ClothePanel::ShowSucceedTakeClothes(int index) {
     CloseTaps();
+    if (GameControler* hub = Ctrl.get(); hub && hub->model) hub->model->clothesWorn = index;  // the shopper wears it
     eng::Node* item = &clothesButton[static_cast<size_t>(index)]->node();
     if (eng::Node* place = clotheTransforms[static_cast<size_t>(index)].get()) {
         eng::Handle<eng::Node> flying(item);

@@ -47,6 +47,26 @@ TEST_F(ArmaturePlay, KeyframesAreSampledAtTheirTimes) {
     }
 }
 
+// A slot shown or hidden by the game stays so through any animation, even one that keys it (the
+// sparkle's keys say hidden before 0.25 s and shown at 0.5 s); an unknown slot is refused.
+TEST_F(ArmaturePlay, ASlotShownOrHiddenByTheGameStaysSoWhateverPlays) {
+    Armature* a = figure("wave");
+    step();
+    ASSERT_TRUE(a->setSlotShown("sparkle", true));
+    ASSERT_TRUE(a->setSlotShown("body", false));
+    EXPECT_FALSE(a->setSlotShown("cape", true));
+    for (double t : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(t);
+        runTo(t);
+        EXPECT_TRUE(a->slotVisible("sparkle"));
+        EXPECT_FALSE(a->slotVisible("body"));
+        EXPECT_TRUE(a->slotVisible("head")) << "the others as the animation says";
+    }
+    ASSERT_TRUE(a->setSlotShown("sparkle", false));
+    runTo(1.0);
+    EXPECT_FALSE(a->slotVisible("sparkle")) << "the last word counts";
+}
+
 TEST_F(ArmaturePlay, BonesFollowTheirParents) {
     Armature* a = figure("idle");
     runTo(0.5);  // body raised by 5 and stretched to 1.025 in y
