@@ -2,7 +2,8 @@
 # tools/visitbot plays whole visits through the control mode: for each seed, once straight and once
 # after random taps and drags (--monkey), every department on the list that exists must be bought.
 # Even seeds watch the big cart offer, odd ones close it; seeds 2, 3, 6, 7, ... take the rewarded videos
-# offered, the others decline them. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
+# offered, the others decline them. Each seed is also played with the video offers turned off in the
+# grown-ups' corner, taking any video it finds: none may be offered. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
 set -euo pipefail
 game="$1" seeds="$2" monkey="$3"
 bot="$(dirname "$0")/../../tools/visitbot"
@@ -19,6 +20,9 @@ for seed in $(seq 1 "$seeds"); do
         "$bot" --game "$game" --seed "$seed" --offer "$offer" --videos "$videos" --monkey "$events" >>"$dir/reports" || code=$?
         [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, monkey $events, --videos $videos: exit $code"; exit 1; }
     done
+    code=0
+    "$bot" --game "$game" --seed "$seed" --offers off --videos take >>"$dir/reports" || code=$?
+    [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, --offers off: exit $code"; exit 1; }
 done
 python3 - "$dir/reports" "$(dirname "$0")/../../assets/UIPanel" <<'PY'
 import json, os, sys
@@ -31,6 +35,11 @@ for r in reports:
     missing = [d for d in wanted if d not in r['bought']]
     assert not missing, f"seed {r['seed']}: not bought: {missing} ({r['couldNotPlay']})"
     playedSomething += len(wanted)
+    if r.get('offers') == 'off':
+        assert r['offer'] == 'not shown', f"seed {r['seed']}: offers off, yet the big cart offer: {r['offer']}"
+        shown = [v for v in r['videos'] if v['result'] != 'no video']
+        assert not shown, f"seed {r['seed']}: offers off, yet videos: {shown}"
+        assert r.get('end', {}).get('egg') == 'blue', f"seed {r['seed']}: offers off, yet egg {r.get('end')}"
     print(f"seed {r['seed']}: bought {r['bought']} in {r['gameSeconds']} s of game time, {r['wallSeconds']} s")
 assert playedSomething > 0, "no list held a built department"
 PY
