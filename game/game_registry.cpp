@@ -54,6 +54,7 @@
 #include "game/rewards/smashing_the_egg_panel.h"
 #include "game/rewards/sticket_swaper.h"
 #include "game/rewards/stickers_panel.h"
+#include "game/shopfloor/fixture_wiggle.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/horizontal_swap.h"
@@ -101,6 +102,7 @@ void registerGameComponents() {
     registry.add<DragToTap>();
     registry.add<TestCallBack>();
     registry.add<MianBgControler>();
+    registry.add<FixtureWiggle>();
     registry.add<PlayerControler>();
     registry.add<AnimationShowControler>();
     registry.add<UIControler>();
