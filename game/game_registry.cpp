@@ -46,6 +46,7 @@
 #include "game/effects/move_bezier_curvet.h"
 #include "game/panels/base_gruid_controler.h"
 #include "game/panels/drag_to_tap.h"
+#include "game/panels/press_squash.h"
 #include "game/panels/swap_or_click.h"
 #include "game/rewards/checkstand_panel.h"
 #include "game/rewards/choose_big_car_panel.h"
@@ -100,6 +101,7 @@ void registerGameComponents() {
     registry.add<BaseGruidControler>();
     registry.add<SwapOrClick>();
     registry.add<DragToTap>();
+    registry.add<PressSquash>();
     registry.add<TestCallBack>();
     registry.add<MianBgControler>();
     registry.add<FixtureWiggle>();

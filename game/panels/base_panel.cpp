@@ -11,6 +11,7 @@
 #include "game/hub/game_controler.h"
 #include "game/core/tool_bool.h"
 #include "game/panels/base_gruid_controler.h"
+#include "game/panels/press_squash.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void BasePanel::InitThePanel() {
     if (!Ctrl) eng::log::warning("BasePanel: no GameControler in the scene for " + node().name());
 
     if (eng::Button* close = closeButton.get()) {
+        PressSquash::AddTo(close->node());
         eng::Handle<BasePanel> self(this);
         close->addAction([self] {
             if (BasePanel* panel = self.get()) panel->Close();

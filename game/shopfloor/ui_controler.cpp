@@ -20,6 +20,7 @@
 #include "game/core/model.h"
 #include "game/core/singleton.h"
 #include "game/core/tool_bool.h"
+#include "game/panels/press_squash.h"
 #include "game/panels/base_panel.h"
 #include "game/shopfloor/animation_show_controler.h"
 #include "game/shopfloor/player_controler.h"
@@ -65,6 +66,7 @@ void UIControler::onStart() {
     if (eng::Node* back = world().findByName("ScenceButton")) {
         eng::Button* button = back->getComponent<eng::Button>();
         if (!button) button = back->addComponent<eng::Button>();
+        PressSquash::AddTo(*back);
         eng::Handle<eng::Node> home(back);
         button->addAction([home] {
             if (eng::Node* tapped = home.get()) GoHome(*tapped);

@@ -10,6 +10,7 @@
 #include "game/core/singleton.h"
 #include "game/departments/fish/fish_panel.h"
 #include "game/panels/offer_card_motion.h"
+#include "game/panels/press_squash.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void CatchFishADPanel::onStart() {
     button->addAction([self] {
         if (CatchFishADPanel* o = self.get()) o->OnButtonClick();
     });
+    PressSquash::AddTo(ADclosebutton->node());
     ADclosebutton->addAction([self] {
         if (CatchFishADPanel* o = self.get()) o->Hide();
     });
