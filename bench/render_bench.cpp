@@ -22,7 +22,7 @@
 #include "engine/render/sprite_rasters.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 #include "engine/resources/template.h"
 #include "engine/scene/world.h"
 

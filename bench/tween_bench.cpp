@@ -15,7 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

@@ -1,6 +1,7 @@
 // Registers the engine's and the game's component types with the template loader.
 #include "game/game_registry.h"
 
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 #include "game/ads/ad_controler.h"
 #include "game/ads/ad_icon_tool.h"

@@ -23,7 +23,7 @@
 #include "engine/anim/armature_play.h"
 #include "engine/anim/armature_pose.h"
 #include "engine/render/drawable.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

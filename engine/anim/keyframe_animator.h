@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/anim/keyframe_controller.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

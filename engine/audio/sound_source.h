@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

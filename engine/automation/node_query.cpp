@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "engine/automation/node_locator.h"
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

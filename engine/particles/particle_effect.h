@@ -17,7 +17,7 @@
 #include "engine/particles/emission_clock.h"
 #include "engine/particles/particle.h"
 #include "engine/render/drawable.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/pose.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng::physics {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/fixture_placement.h"
 #include "engine/physics/pose.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 class b2Body;

@@ -7,7 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/pose.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 class b2Body;

@@ -25,7 +25,7 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/trigger_tracker.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 class b2Body;
 class b2Fixture;

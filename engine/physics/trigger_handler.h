@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 

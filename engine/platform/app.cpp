@@ -33,7 +33,7 @@
 #include "engine/render/capture_writer.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 #include "engine/scene/world.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

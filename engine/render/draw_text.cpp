@@ -9,7 +9,7 @@
 #include "engine/render/text_rasters.h"
 #include "engine/scene/node.h"
 #include "engine/ui/fade_group.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "engine/ui/text.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/draw_order.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

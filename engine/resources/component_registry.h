@@ -41,8 +41,4 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-// Registers the engine's components: Image, Button, Text, FadeGroup,
-// RectSize, DrawingLayer, Mask and SoundSource. Safe to call more than once.
-void registerEngineComponents();
-
 }  // namespace eng

@@ -1,7 +1,7 @@
 // Field names through the fields visitor.
 #include "engine/resources/field_names.h"
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

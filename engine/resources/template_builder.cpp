@@ -8,7 +8,7 @@
 #include "engine/resources/json_field_loader.h"
 #include "engine/resources/json_values.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 
 namespace eng {

@@ -101,6 +101,7 @@ public:
     size_t componentCount() const { return components_.size(); }
 
 private:
+    static std::vector<World*>& liveWorlds();
     void physicsPhase();
     void framePhase(float dt);
     void applySceneLoad();

@@ -5,7 +5,7 @@
 
 #include "engine/automation/node_locator.h"
 #include "engine/input/pointer.h"
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 #include "engine/resources/template.h"
 
 namespace eng {

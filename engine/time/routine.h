@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/property.h"
 #include "engine/tween/shake.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 

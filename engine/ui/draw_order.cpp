@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 // orders whatever the hierarchy says. Without it the node follows its parent.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 namespace {

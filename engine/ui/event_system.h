@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -3,7 +3,7 @@
 // blocksInput false lets taps pass through to what lies below.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 // change, as in the shopping list bar.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

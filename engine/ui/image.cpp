@@ -2,7 +2,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng {
 

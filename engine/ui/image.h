@@ -4,7 +4,7 @@
 // cast sees it; maskable false draws it outside any mask.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 // only when showMaskImage is set. Taps outside the mask miss its children.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

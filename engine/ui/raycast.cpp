@@ -6,7 +6,7 @@
 #include "engine/ui/draw_order.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "engine/ui/tap_area.h"
 #include "engine/ui/text.h"
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

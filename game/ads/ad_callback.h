@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/ads/local_ad_network.h"
 
 namespace game {

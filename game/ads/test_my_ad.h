@@ -1,9 +1,9 @@
 // A diagnostic for a test scene: a button that says when no rewarded video has been loaded yet.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 class Button;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/audio/sound_source.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "game/core/singleton_mono.h"
 
 namespace game {

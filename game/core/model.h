@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "game/core/need_to_buy.h"
 

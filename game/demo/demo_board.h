@@ -2,7 +2,7 @@
 // round button spins and pulses the star with a chime; the label counts taps.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -3,9 +3,9 @@
 // it), and then asks a sum (GrownUpsPanel). A child's taps, however many, never hold it that long.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace eng {

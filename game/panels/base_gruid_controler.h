@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edge_fill.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/hub/game_controler.h"
 #include "game/core/tool_bool.h"
 #include "game/panels/base_gruid_controler.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/panels/base_gruid_controler.h"
 
 namespace eng {

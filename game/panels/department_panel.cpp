@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/audio_controler.h"
 #include "game/core/department_facts.h"
 #include "game/core/get_sprite.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "game/core/game_panel.h"
 #include "game/core/need_to_buy.h"
 #include "game/panels/base_panel.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 #include "game/panels/base_panel.h"
 #include "game/panels/hint_timer.h"

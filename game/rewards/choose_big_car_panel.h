@@ -2,9 +2,9 @@
 // shopper's cart into the big cart for the rest of the visit.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/ads/rewarded_offer.h"
 #include "game/panels/base_panel.h"
 

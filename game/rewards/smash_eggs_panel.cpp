@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"
 #include "game/grownups/go_home.h"

@@ -2,8 +2,8 @@
 // egg rolls out; then egg smashing opens.
 #pragma once
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "game/panels/base_panel.h"
 #include "game/panels/hint_timer.h"
 

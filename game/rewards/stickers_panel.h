@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "game/panels/base_panel.h"
 
 namespace eng {

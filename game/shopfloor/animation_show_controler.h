@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/core/shopper_anims.h"
 
 namespace eng {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/core/game_panel.h"
 #include "game/core/need_to_buy.h"
 

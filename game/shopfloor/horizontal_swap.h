@@ -1,7 +1,7 @@
 // The list bar's icon strip follows a dragging finger sideways, within the bar's limits.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 #include "game/core/need_to_buy.h"
 #include "game/panels/base_panel.h"

@@ -2,9 +2,9 @@
 // place and stays there, and its list-bar icon is ticked.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 #include "game/core/game_panel.h"
 #include "game/core/need_to_buy.h"

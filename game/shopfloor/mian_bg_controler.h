@@ -3,9 +3,9 @@
 // limits, hides the walk arrows at the ends and plays the footsteps (also the door walk at the start).
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/core/game_panel.h"

@@ -2,7 +2,7 @@
 // ticks it and moves its slot to the end of the strip.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "game/core/need_to_buy.h"
 

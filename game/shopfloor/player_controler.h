@@ -2,9 +2,9 @@
 // the greeting after six idle seconds, and the walk commands handed to the shop floor.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/core/game_panel.h"
 
 namespace eng {

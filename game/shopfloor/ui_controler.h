@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/core/game_panel.h"
 
 namespace eng {

@@ -11,7 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/core/audio_controler.h"
 #include "game/core/invoke_tool.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "game/core/item_catalog.h"
 #include "game/panels/department_panel.h"
 

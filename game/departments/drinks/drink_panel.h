@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "engine/tween/tween_ref.h"
 #include "game/core/item_catalog.h"
 #include "game/panels/department_panel.h"

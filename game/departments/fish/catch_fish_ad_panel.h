@@ -2,10 +2,10 @@
 // a rewarded video; a watched video gives the panel the big net that always holds.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "game/ads/ad_callback.h"
 
 namespace eng {

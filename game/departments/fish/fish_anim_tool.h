@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/tween/tween_ref.h"
 #include "game/core/item_catalog.h"
 

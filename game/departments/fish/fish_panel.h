@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/panels/department_panel.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 class Armature;

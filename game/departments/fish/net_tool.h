@@ -7,10 +7,10 @@
 
 #include "engine/base/math.h"
 #include "engine/physics/trigger_handler.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 class Image;

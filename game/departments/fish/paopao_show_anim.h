@@ -2,9 +2,9 @@
 // and removes itself after 3.5 s.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 class Image;

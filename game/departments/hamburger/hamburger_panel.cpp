@@ -17,7 +17,7 @@
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/audio_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"

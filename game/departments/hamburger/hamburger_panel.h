@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "game/panels/department_panel.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

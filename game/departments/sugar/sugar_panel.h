@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "engine/time/routine.h"
 #include "game/core/audio_controler.h"
 #include "game/core/item_catalog.h"

@@ -1,9 +1,9 @@
 // One piece of produce on the shelf: a tap on it, or letting it go after a drag, chooses it.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/pointer_handlers.h"

@@ -1,7 +1,7 @@
 // The bagged produce on the scale: once the ticket is on it, a tap or a drag sends it into the cart.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/resources/fields.h"
-#include "engine/scene/object.h"
+#include "engine/scene/fields.h"
+#include "engine/base/object.h"
 #include "game/core/item_catalog.h"
 #include "game/panels/department_panel.h"
 

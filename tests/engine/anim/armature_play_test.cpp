@@ -3,7 +3,7 @@
 // play counts, time scale and stop.
 #include <gtest/gtest.h>
 
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 #include "tests/engine/anim/armature_fixture.h"
 
 namespace eng::test {

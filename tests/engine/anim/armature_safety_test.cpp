@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 #include "tests/engine/anim/armature_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/audio/sound_source.h"
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/template.h"
 #include "engine/scene/node.h"

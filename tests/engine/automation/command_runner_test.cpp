@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/command_runner.h"
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resource_store.h"
 #include "engine/testing/test_driver.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/engine_components.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/capture.h"
 #include "engine/render/offscreen.h"

@@ -2,7 +2,7 @@
 // when nothing is hit; triggers only when asked; bad rays are reported.
 #include <gtest/gtest.h>
 
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "tests/engine/physics/physics_scene.h"
 
 namespace eng::test {

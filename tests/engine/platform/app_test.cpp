@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/engine_components.h"
 #include "engine/platform/app.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resource_store.h"

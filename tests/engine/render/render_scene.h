@@ -21,7 +21,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng::test {
 

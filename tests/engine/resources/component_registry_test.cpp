@@ -1,4 +1,5 @@
 // The component registry: creation by type name, repeats and name clashes.
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The scene dump: documented keys, alpha through fade groups, references as paths.
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 
 #include <gtest/gtest.h>
 

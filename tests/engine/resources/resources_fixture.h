@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/engine_components.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"

@@ -7,7 +7,7 @@
 #include "engine/resources/json_values.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "tests/engine/resources/resources_fixture.h"
 
 namespace eng::resources_test {

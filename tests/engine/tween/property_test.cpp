@@ -4,7 +4,7 @@
 
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "engine/ui/screen_anchor.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raycast.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "engine/ui/tap_area.h"
 
 namespace eng {

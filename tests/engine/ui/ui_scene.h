@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raycast.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace eng::test {
 

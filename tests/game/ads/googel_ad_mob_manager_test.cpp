@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/ads/rewarded_video_card.h"
 #include "tests/game/ads/ad_test_support.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace game::test {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace game::test {
 

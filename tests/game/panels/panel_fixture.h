@@ -15,7 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/tool_bool.h"
 #include "game/panels/base_gruid_controler.h"
 #include "game/panels/base_panel.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/googel_ad_mob_manager.h"
 #include "game/ads/local_ad_network.h"

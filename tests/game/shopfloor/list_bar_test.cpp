@@ -13,7 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/item_catalog.h"
 #include "game/shopfloor/direction_ui_controler.h"
 #include "game/shopfloor/horizontal_swap.h"

@@ -13,7 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/item_catalog.h"
 #include "game/core/tool_bool.h"
 #include "game/shopfloor/item_list_need_to_buy_panel.h"

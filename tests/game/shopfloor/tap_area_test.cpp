@@ -15,7 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/raycast.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "engine/ui/tap_area.h"
 #include "game/departments/fish/catch_fish_ad_panel.h"
 #include "game/departments/fish/fish_panel.h"

@@ -8,7 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/departments/drinks/drink_panel_button_tool.h"
 #include "tests/game/departments/drinks/drink_fixture.h"
 #include "tests/game/panels/layout_boxes.h"

@@ -11,7 +11,7 @@
 #include "engine/anim/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "tests/game/departments/hamburger/hamburger_fixture.h"
 #include "tests/game/panels/layout_boxes.h"
 

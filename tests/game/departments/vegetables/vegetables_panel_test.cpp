@@ -8,7 +8,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 #include "game/core/tool_bool.h"
 #include "tests/game/departments/vegetables/produce_fixture.h"
 

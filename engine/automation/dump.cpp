@@ -1,7 +1,7 @@
 // Scene and field dumps.
-#include "engine/resources/dump.h"
+#include "engine/automation/dump.h"
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/resources/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/fade_group.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // Process-wide slot registry behind Handle<T>.
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 
 namespace eng {
 

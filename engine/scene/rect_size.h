@@ -2,7 +2,7 @@
 // (0.5, 0.5) is the centre, where the node's position sits).
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 
 namespace eng {
