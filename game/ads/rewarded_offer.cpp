@@ -6,7 +6,7 @@
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/googel_ad_mob_manager.h"
 #include "game/core/singleton.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The music player: the source kept in step with the music volume setting.
 #include "game/core/background_music.h"
 
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 namespace game {
 namespace {

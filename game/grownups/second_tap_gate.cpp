@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/pulse.h"
 #include "game/core/invoke_tool.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 namespace game {
 namespace {

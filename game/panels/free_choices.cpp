@@ -2,7 +2,7 @@
 #include "game/panels/free_choices.h"
 
 #include "engine/scene/node.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 namespace game {
 

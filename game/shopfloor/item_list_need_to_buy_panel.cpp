@@ -13,7 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/hub/game_controler.h"
 #include "game/core/get_sprite.h"
 #include "game/core/invoke_tool.h"

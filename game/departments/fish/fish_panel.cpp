@@ -14,7 +14,7 @@
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_controler.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/core/invoke_tool.h"
 #include "game/departments/fish/catch_fish_ad_panel.h"
 #include "game/departments/fish/fish_anim_tool.h"

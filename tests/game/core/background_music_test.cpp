@@ -8,7 +8,7 @@
 
 #include "game/core/background_music.h"
 #include "game/core/tool_bool.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/scenes.h"
 #include "tests/game/core/core_fixture.h"
 

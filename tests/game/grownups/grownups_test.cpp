@@ -17,7 +17,7 @@
 #include "game/core/audio_controler.h"
 #include "game/core/background_music.h"
 #include "game/core/save_controler.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/grownups/grownups_corner.h"
 #include "game/grownups/grownups_panel.h"
 #include "game/panels/base_panel.h"

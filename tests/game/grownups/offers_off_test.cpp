@@ -10,7 +10,7 @@
 
 #include "engine/ui/button.h"
 #include "game/ads/ad_icon_tool.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/rewards/smashing_the_egg_panel.h"
 #include "tests/game/ads/rewarded_videos.h"
 #include "tests/game/departments/fish/fish_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 #include "game/rewards/smash_eggs_panel.h"
 #include "game/rewards/smashing_the_egg_panel.h"
 #include "game/rewards/stickers_panel.h"

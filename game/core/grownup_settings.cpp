@@ -1,5 +1,5 @@
 // Grown-ups' settings in the preferences store.
-#include "game/grownups/grownup_settings.h"
+#include "game/core/grownup_settings.h"
 
 #include <algorithm>
 
