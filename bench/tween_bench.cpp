@@ -12,7 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "engine/scene/rect_size.h"

@@ -7,7 +7,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/physics/physics_world.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
 
 namespace eng {

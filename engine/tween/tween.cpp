@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/image.h"
 #include "engine/scene/rect_size.h"

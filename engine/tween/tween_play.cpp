@@ -9,7 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 namespace {

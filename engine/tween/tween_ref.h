@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 

@@ -10,7 +10,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/resources/template.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/scene/rect_size.h"

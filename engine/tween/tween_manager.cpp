@@ -1,6 +1,6 @@
 // The tween manager: creation, settings, sequence building, kills and
 // queries. The update loop and how a tween plays are in tween_play.cpp.
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_manager.h"
 
 #include <algorithm>
 #include <cmath>
