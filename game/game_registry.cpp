@@ -16,32 +16,15 @@
 #include "game/core/switch_recorder.h"
 #include "game/demo/demo_board.h"
 #include "game/demo/demo_draggable.h"
-#include "game/departments/cake/cake_panel.h"
-#include "game/departments/clothes/clothe_panel.h"
-#include "game/departments/commodity/commod_button_tool.h"
-#include "game/departments/commodity/commodity_panel.h"
-#include "game/departments/drinks/drink_panel.h"
-#include "game/departments/drinks/drink_panel_button_tool.h"
-#include "game/departments/fish/catch_fish_ad_panel.h"
-#include "game/departments/fish/fish_anim_tool.h"
-#include "game/departments/fish/fish_panel.h"
-#include "game/departments/fish/little_fish_controler.h"
-#include "game/departments/fish/little_pao_pao_controler.h"
-#include "game/departments/fish/net_tool.h"
-#include "game/departments/fish/paopao_show_anim.h"
-#include "game/departments/toys/toy_button_tools.h"
-#include "game/departments/toys/toys_panel.h"
-#include "game/departments/vegetables/born_star_controler.h"
-#include "game/departments/vegetables/fruit_button_tool.h"
-#include "game/departments/vegetables/take_weight_panel.h"
-#include "game/departments/vegetables/ticket_tool.h"
-#include "game/departments/vegetables/vegetable_scale_tool.h"
-#include "game/departments/vegetables/vegetables_panel.h"
-// The sweets counter and the hamburger counter.
-#include "game/departments/hamburger/hamburger_panel.h"
-#include "game/departments/sugar/spoon_tool.h"
-#include "game/departments/sugar/sugar_button_tool.h"
-#include "game/departments/sugar/sugar_panel.h"
+#include "game/departments/cake/cake_components.h"
+#include "game/departments/clothes/clothes_components.h"
+#include "game/departments/commodity/commodity_components.h"
+#include "game/departments/drinks/drinks_components.h"
+#include "game/departments/fish/fish_components.h"
+#include "game/departments/hamburger/hamburger_components.h"
+#include "game/departments/sugar/sugar_components.h"
+#include "game/departments/toys/toys_components.h"
+#include "game/departments/vegetables/vegetables_components.h"
 #include "game/effects/cloud_anim.h"
 #include "game/effects/do_tween_tool.h"
 #include "game/effects/move_bezier_curvet.h"
@@ -118,8 +101,6 @@ void registerGameComponents() {
     registry.add<GrownUpsCorner>();
     registry.add<GrownUpsPanel>();
     registry.add<SecondTapGate>();
-    registry.add<ClothePanel>();
-    registry.add<CakePanel>();
     // The end of a visit: checkout, egg machine, egg smashing, sticker album.
     registry.add<CheckstandPanel>();
     registry.add<PayMoneyScript>();
@@ -127,31 +108,17 @@ void registerGameComponents() {
     registry.add<SmashingTheEggPanel>();
     registry.add<StickersPanel>();
     registry.add<SticketSwaper>();
-    registry.add<DrinkPanel>();
-    registry.add<DrinkPanelButtonTool>();
-    registry.add<FishPanel>();
-    registry.add<FishAnimTool>();
-    registry.add<NetTool>();
-    registry.add<CatchFishADPanel>();
-    registry.add<LittleFishControler>();
-    registry.add<littlePaoPaoControler>();
-    registry.add<paopaoShowAnim>();
-    registry.add<VegetablesPanel>();
-    registry.add<FruitButtonTool>();
-    registry.add<TakeWeightPanel>();
-    registry.add<VegetableScaleTool>();
-    registry.add<TicketTool>();
-    registry.add<BornStarControler>();
     registry.add<MoveBezierCurvet>();
-    registry.add<CommodityPanel>();
-    registry.add<CommodButtonTool>();
-    registry.add<ToysPanel>();
-    registry.add<ToyButtonTools>();
-    // The sweets counter and the hamburger counter.
-    registry.add<SugarPanel>();
-    registry.add<SugarButtonTool>();
-    registry.add<SpoonTool>();
-    registry.add<HamburgerPanel>();
+    // Each department registers its own components (one line each).
+    registerCakeComponents();
+    registerClothesComponents();
+    registerCommodityComponents();
+    registerDrinksComponents();
+    registerFishComponents();
+    registerHamburgerComponents();
+    registerSugarComponents();
+    registerToysComponents();
+    registerVegetablesComponents();
 }
 
 }  // namespace game

@@ -1,0 +1,15 @@
+// Registers the components of the cake bakery by their template names; the game's registry
+// (game/game_registry.cpp) calls it, so a department's components are listed in its own folder.
+#pragma once
+
+#include "engine/resources/component_registry.h"
+#include "game/departments/cake/cake_panel.h"
+
+namespace game {
+
+inline void registerCakeComponents() {
+    auto& registry = eng::ComponentRegistry::instance();
+    registry.add<CakePanel>();
+}
+
+}  // namespace game
