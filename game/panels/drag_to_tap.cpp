@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drawing_layer.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_size.h"
+#include "engine/scene/rect_size.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "engine/base/object.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace eng {
