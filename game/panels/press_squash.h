@@ -2,7 +2,7 @@
 // back, so every press shows it was felt, before its action runs on the release.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 

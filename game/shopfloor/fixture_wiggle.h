@@ -2,7 +2,7 @@
 // with a small wiggle besides the tap's click. It opens nothing: the signs do that.
 #pragma once
 
-#include "engine/resources/fields.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 
