@@ -1,4 +1,4 @@
-// Changed ops' boxes, joined where that draws no more.
+// Changed ops' boxes, merged until none touch.
 #include "engine/render/changed_regions.h"
 
 #include <algorithm>
@@ -13,23 +13,17 @@ SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
-
-// Adds `rect`, joining it with every rectangle it overlaps where the join draws no more than the
-// two apart (and again with those the join then overlaps). Rectangles left overlapping are each
-// drawn whole, which costs only their overlap twice.
+// Adds `rect`, joining it with every rectangle it overlaps (and those the join then overlaps).
 void addJoined(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
     for (bool joinedOne = true; joinedOne;) {
         joinedOne = false;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            SDL_Rect both = joined(rect, rects[i]);
-            if (SDL_HasIntersection(&rects[i], &rect) && area(both) <= area(rect) + area(rects[i])) {
-                rect = both;
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (SDL_HasIntersection(&rects[i], &rect)) {
+                rect = joined(rect, rects[i]);
                 rects.erase(rects.begin() + static_cast<long>(i));
                 joinedOne = true;
                 break;
             }
-        }
     }
     rects.push_back(rect);
 }

@@ -20,10 +20,9 @@ inline constexpr size_t kMaxChangedRegions = 8;
 // screen, rounded outwards with a pixel to spare; none when it paints nothing.
 std::optional<SDL_Rect> opBox(const DrawOp& op, int screenWidth, int screenHeight);
 
-// The rectangles where `now` can differ from `last` on a `screenWidth` x
-// `screenHeight` screen: overlapping ones are joined where the join is no
-// larger than the two apart, so a few may overlap. When ops came or went, the
-// boxes of every op between the ops both lists start and end with.
+// The rectangles (none overlapping) where `now` can differ from `last` on a
+// `screenWidth` x `screenHeight` screen. When ops came or went, the boxes of
+// every op between the ops both lists start and end with.
 std::vector<SDL_Rect> changedRegions(const std::vector<DrawOp>& now, const std::vector<DrawOp>& last, int screenWidth,
                                      int screenHeight);
 

@@ -204,9 +204,7 @@ TEST(ChangedRegionsTest, TheBoxesOfWhatChangedWhereItWasAndWhereItIs) {
         {"a panel came on top: its box", {still, quad(100, 10, 20, 20)}, {still}, {{99, 9, 22, 22}}},
         {"a bubble came between: its box", {still, quad(100, 10, 20, 20), clipped}, {still, clipped},
          {{99, 9, 22, 22}}},
-        {"overlapping boxes that would draw more joined stay apart",
-         {quad(0.5f, 0, 50, 50), quad(45.5f, 45, 100, 10)}, {quad(0, 0, 50, 50), quad(45, 45, 100, 10)},
-         {{0, 0, 52, 51}, {44, 44, 103, 12}}},
+
     };
     for (const Case& c : cases) {
         std::vector<SDL_Rect> got = changedRegions(c.now, c.last, w, h);
