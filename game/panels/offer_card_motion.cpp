@@ -19,6 +19,7 @@ constexpr float kStarBeatSeconds = 0.25f;
 
 void PulseWatchButton(const eng::Component& owner, eng::Node* button) {
     if (!button) return;
+    button->setAmbientMotion(true);
     button->setLocalScale({kButtonSmall, kButtonSmall, kButtonSmall});
     eng::tween::sequence(&owner)
         .append(eng::tween::scale(button, kButtonBig, kButtonPulseSeconds).ease(eng::Ease::Linear))
@@ -28,6 +29,7 @@ void PulseWatchButton(const eng::Component& owner, eng::Node* button) {
 
 void SpinLight(const eng::Component& owner, eng::Node* rays) {
     if (!rays) return;
+    rays->setAmbientMotion(true);
     eng::SequenceRef spin = eng::tween::sequence(&owner);
     for (float degrees : {90.0f, 180.0f, 270.0f, 360.0f})
         spin.append(eng::tween::rotate(rays, {0, 0, degrees}, kLightQuarterSeconds, eng::RotateMode::Beyond360)
@@ -37,6 +39,7 @@ void SpinLight(const eng::Component& owner, eng::Node* rays) {
 
 void TwinkleStars(const eng::Component& owner, eng::Node* stars) {
     if (!stars) return;
+    stars->setAmbientMotion(true);
     eng::SequenceRef twinkle = eng::tween::sequence(&owner);
     for (size_t i = 0; i < stars->childCount(); ++i) {
         eng::Node* star = stars->child(i);

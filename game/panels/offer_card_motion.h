@@ -1,5 +1,6 @@
 // The three endless motions every rewarded-video offer card shows alike: the pulsing watch button,
-// the spinning light rays and the twinkling stars.
+// the spinning light rays and the twinkling stars. Each is ambient motion (Node::ambientMotion): a
+// window shows it alone at a gentle rate.
 #pragma once
 
 namespace eng {

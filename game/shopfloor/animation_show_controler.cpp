@@ -89,8 +89,13 @@ void AnimationShowControler::ShowPlayerAnim(PlayerAnim anim, int) {
         else if (name.starts_with('C')) shopper->SetThePlayerState(PlayerControler::PlayerStates::PlayerCe);
     }
     auto found = animDict.find(anim);
-    if (eng::Armature* armature = player(); armature && found != animDict.end())
+    // Standing idle or greeting after a while untouched, the shopper moves on its own.
+    bool idle = anim == PlayerAnim::Ce_Idle || anim == PlayerAnim::Zheng_Idle || anim == PlayerAnim::Zheng_Hello;
+    if (eng::Armature* armature = player(); armature && found != animDict.end()) {
         armature->fadeIn(found->second, -1, -1, 0, "");
+        // A window may show it at a gentle rate.
+        armature->node().setAmbientMotion(idle);
+    }
     if (anim == PlayerAnim::Ce_Idle || anim == PlayerAnim::Zheng_Idle) LastAction = anim;
 }
 

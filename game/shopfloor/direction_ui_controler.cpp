@@ -244,12 +244,17 @@ void DirectionUIControler::ShowSucceedBuyPanel(GamePanel gamePanel) {
 
 // ---- the first-icon pulse
 
-// Marks whatever slot is first in the strip now; it runs until this component goes.
+// Marks whatever slot is first in the strip now; it runs until this component goes. The pulsing
+// icon is ambient motion (a window shows it alone at a gentle rate); one no longer first is not.
 eng::Routine DirectionUIControler::ContinueMove() {
+    eng::Handle<eng::Node> pulsing;
     for (;;) {
         eng::Node* strip = imageHolder.get();
         eng::Node* slot = strip ? strip->child(0) : nullptr;
         eng::Handle<eng::Node> icon(slot ? slot->child(0) : nullptr);
+        if (pulsing && pulsing.get() != icon.get()) pulsing->setAmbientMotion(false);
+        pulsing = icon;
+        if (icon) icon->setAmbientMotion(true);
         if (icon) eng::tween::scale(icon.get(), kPulseUp, kPulseStepSeconds).ease(eng::Ease::Linear);
         co_await eng::wait(kPulseStepSeconds);
         if (icon) eng::tween::scale(icon.get(), kPulseDown, kPulseStepSeconds).ease(eng::Ease::Linear);

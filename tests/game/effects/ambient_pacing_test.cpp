@@ -1,6 +1,7 @@
 // What a window presents of the game's scenes, paced: the idle title (drifting clouds, the breathing
 // start button) at 20 frames a second, a press on its start button at once and every frame while the
-// finger is down; a walk on the shop floor every frame from its first.
+// finger is down; on the shop floor, the shopper standing idle and the big cart offer waiting at 20,
+// a walk every frame from its first.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -85,6 +86,22 @@ TEST_F(ShopFloorPacingTest, AWalkIsDrawnEveryFrameFromItsFirst) {
     std::vector<bool> walk = paced.run(static_cast<int>(2.24f * 60) - 5);  // a step lasts 2.24 s
     EXPECT_NE(floorX(), before);
     EXPECT_EQ(PacedScreen::count(walk), static_cast<int>(walk.size()));
+}
+
+TEST_F(ShopFloorPacingTest, TheShopperStandingIdleIsDrawnTwentyTimesASecond) {
+    playOpening();
+    closePanels();
+    PacedScreen paced(*driver, 480, 270);
+    paced.run(240);
+    EXPECT_EQ(PacedScreen::count(paced.run(120)), 40) << "two seconds of the shopper's idle sway";
+}
+
+TEST_F(ShopFloorPacingTest, TheBigCartOfferWaitingForAnAnswerIsDrawnTwentyTimesASecond) {
+    playOpening();
+    PacedScreen paced(*driver, 480, 270);
+    paced.run(14 * 60);  // the list card comes and goes, the offer opens and shows its close button
+    ASSERT_NE(driver->node("CloseButton"), nullptr) << "the offer is open";
+    EXPECT_EQ(PacedScreen::count(paced.run(120)), 40) << "its button pulses, its rays spin, its stars twinkle";
 }
 
 }  // namespace
