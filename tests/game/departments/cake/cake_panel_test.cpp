@@ -10,6 +10,7 @@
 #include "game/departments/cake/cake_panel.h"
 #include "tests/game/ads/rewarded_videos.h"
 #include "tests/game/panels/department_fixture.h"
+#include "tests/game/panels/layout_boxes.h"
 
 namespace game::test {
 namespace {
@@ -97,6 +98,28 @@ TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndR
     at(1.45);
     EXPECT_FALSE(root);
     EXPECT_TRUE(videos.analyticsWith("cake").empty());
+}
+
+// The top stands on the cake's top, the frosted oval the outside draws from 66 to 114 units below
+// its rect's top edge, not in the air above it: its bottom edge lies on the front half of that oval.
+TEST_F(CakePanelTest, ThePlacedTopStandsOnTheCake) {
+    for (const Screen& s : kDepartmentScreens) {
+        for (const char* top : {"Top1", "Top3"}) {  // the free tops
+            SCOPED_TRACE(std::string(top) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            videos.stop();
+            restart(s.width, s.height);
+            ASSERT_NO_FATAL_FAILURE(videos.start());
+            ASSERT_NO_FATAL_FAILURE(openDepartment(GamePanel::CakePanel, {{0, GamePanel::CakePanel, 0, {}, false}}));
+            ASSERT_NO_FATAL_FAILURE(build(0, "Bottom0", 3.1f));
+            ASSERT_NO_FATAL_FAILURE(build(1, "Outside2", 3.1f));
+            ASSERT_NO_FATAL_FAILURE(build(2, top, 3.1f));
+            const eng::Node& table = *root->find("Table");
+            Box cake = boxIn(*root->find("Table/Outside2"), table);
+            Box placed = boxIn(*root->find(std::string("Table/CakeUp/") + top), table);
+            EXPECT_LE(placed.bottom, cake.top - 80) << "floats above the cake";
+            EXPECT_GE(placed.bottom, cake.top - 114) << "sinks below its top";
+        }
+    }
 }
 
 TEST_F(CakePanelTest, APaidOptionIsPlacedOnlyAfterAWatchedVideo) {
