@@ -29,6 +29,15 @@ TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndP
         EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
         const eng::Node& card = *root->find("Card");
         const Box cardBox = boxIn(card, card);
+        // Before any sweet is poured the left of the counter holds an empty jar, where every
+        // kind's jar appears once it is filled.
+        const eng::Node* empty = root->find("Jars/EmptyJar");
+        ASSERT_NE(empty, nullptr);
+        EXPECT_FALSE(root->find("Jars/JarSeeds")->activeSelf()) << "the kinds' jars show only once poured into";
+        const Box emptyBox = boxIn(*empty, card), jarBox = boxIn(*panel()->rongqis[2].get(), card);
+        EXPECT_NEAR(emptyBox.left, jarBox.left, 1e-3f);
+        EXPECT_NEAR(emptyBox.top, jarBox.top, 1e-3f);
+        EXPECT_TRUE(inside(emptyBox, cardBox));
         const eng::Node& counter = *root->find("Counter");
         const eng::Affine counterToCard = card.worldMatrix().inverse() * counter.worldMatrix();
         std::vector<Box> bins;
