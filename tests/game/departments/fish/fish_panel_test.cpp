@@ -15,6 +15,7 @@
 #include "game/core/item_catalog.h"
 #include "game/departments/fish/little_pao_pao_controler.h"
 #include "tests/game/departments/fish/fish_fixture.h"
+#include "tests/game/panels/layout_boxes.h"
 
 namespace game::test {
 namespace {
@@ -55,6 +56,12 @@ TEST_F(FishPanelTest, OneTemplateServesEveryScreenWithTaggedCreaturesTheNetAtRes
         for (int k : kinds) EXPECT_EQ(k, 2);
         eng::ScreenPoint rest = driver->screenPositionOf(net()->node());
         EXPECT_TRUE(rest.x > 0 && rest.y > 0) << "the net at rest is on screen";
+        // The net at rest, hoop, pole and grip, lies within the card, clear of its 12-unit border.
+        const eng::Node& card = *root->find("Card");
+        Box inner = boxIn(card, card);
+        inner = {inner.left + 18, inner.bottom + 18, inner.right - 18, inner.top - 18};
+        for (const char* part : {"NetHolder/Net", "NetHolder/Net/Pole", "NetHolder/Net/Grip"})
+            EXPECT_TRUE(inside(boxIn(*root->find(part), card), inner)) << part;
     }
 }
 
