@@ -5,6 +5,7 @@
 // of each panel with offers off land under the test temporary folder ("visit-end/offers-off-*").
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,12 +72,25 @@ protected:
         EXPECT_TRUE(videos.analyticsWith("showrewardad").empty()) << "no offer made";
         for (const std::string& event : videos.rewardedEvents()) EXPECT_NE(event, "opening") << "no video shown";
     }
-    // Screen points of the hidden places, read while they still stood (offers on).
-    std::vector<eng::ScreenPoint> lockedPoints(const std::vector<Place>& places) {
-        std::vector<eng::ScreenPoint> at;
-        for (const Place& p : places)
-            if (!p.shown) at.push_back(driver->screenPositionOf(*root->find(p.path)));
-        return at;
+    // Opens the panel (`open`) with offers on, then again with them off: on, every place stands as
+    // in the template and `badges` badges show; off, as `places` say, with no badge. Leaves the
+    // panel open with offers off, and answers where its hidden choices stood.
+    std::vector<eng::ScreenPoint> openWithOffersOnThenOff(const std::vector<Place>& places, int badges,
+                                                          const std::function<void()>& open) {
+        std::vector<eng::ScreenPoint> locked;
+        for (bool on : {true, false}) {
+            SCOPED_TRACE(on ? "offers on" : "offers off");
+            restart();
+            grownups::SetOffersOn(on);
+            open();
+            driver->step();
+            expectPlaces(places, on);
+            EXPECT_EQ(badgesShown(), on ? badges : 0);
+            if (!on) break;
+            for (const Place& p : places)
+                if (!p.shown) locked.push_back(driver->screenPositionOf(*root->find(p.path)));
+        }
+        return locked;
     }
 
     game::testing::RewardedVideos videos{driver};
@@ -90,34 +104,18 @@ TEST_F(OffersOffPanelTest, TheBakeryOffersOnlyItsFreeOptions) {
         {"Tray/Row0/Bottom1", 0, 110, false, 0, 0},
         {"Tray/Row0/Bottom2", 0, -110, false, 0, 0},
         {"Tray/Row0/Bottom3", 0, -330, true, 0, -110},
-    };
-    const std::vector<Place> ribbons = {  // every ribbon is free: the row stays as it is
-        {"Tray/Row4/Ribbon0", 0, 330, true, 0, 330},
+        {"Tray/Row4/Ribbon0", 0, 330, true, 0, 330},  // every ribbon is free: the row stays as it is
         {"Tray/Row4/Ribbon3", 0, -330, true, 0, -330},
     };
-    std::vector<eng::ScreenPoint> locked;
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on ? "offers on" : "offers off");
-        restart();
-        grownups::SetOffersOn(on);
-        ASSERT_NO_FATAL_FAILURE(openDepartment(
-            GamePanel::CakePanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::CakePanel, 0, {}, false}}));
-        driver->step();
-        expectPlaces(firstRow, on);
-        expectPlaces(ribbons, on);
-        if (on) {
-            EXPECT_EQ(badgesShown(), 2) << "the first row's two locked options";
-            locked = lockedPoints(firstRow);
-            continue;
-        }
-        EXPECT_EQ(badgesShown(), 0);
-        capture("offers-off-bakery");
-        // Where the first locked option stood, the free one stands now: it takes the tap.
-        ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood(locked));
-        driver->advance(3);
-        EXPECT_NE(root->find("Table/Bottom0"), nullptr);
-        EXPECT_TRUE(root->find("Tray/Row1")->activeSelf()) << "on to the next row";
-    }
+    std::vector<eng::ScreenPoint> locked = openWithOffersOnThenOff(firstRow, 2, [this] {
+        openDepartment(GamePanel::CakePanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::CakePanel, 0, {}, false}});
+    });
+    capture("offers-off-bakery");
+    // Where the first locked option stood, the free one stands now: it takes the tap.
+    ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood(locked));
+    driver->advance(3);
+    EXPECT_NE(root->find("Table/Bottom0"), nullptr);
+    EXPECT_TRUE(root->find("Tray/Row1")->activeSelf()) << "on to the next row";
 }
 
 // The dressing corner: the free shirt and sneakers alone, each in the middle of its row.
@@ -127,28 +125,15 @@ TEST_F(OffersOffPanelTest, TheDressingCornerOffersOnlyTheFreeGarmentAndPair) {
         {"Items/Hoodie", 660, 250, false, 0, 0},    {"Items/Boots", 330, -130, false, 0, 0},
         {"Items/Sneakers", 570, -130, true, 450, -130},
     };
-    std::vector<eng::ScreenPoint> locked;
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on ? "offers on" : "offers off");
-        restart();
-        grownups::SetOffersOn(on);
-        ASSERT_NO_FATAL_FAILURE(openDepartment(
-            GamePanel::ClothesPanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::ClothesPanel, 1, {}, false}}));
-        driver->step();
-        expectPlaces(items, on);
-        if (on) {
-            EXPECT_EQ(badgesShown(), 3);
-            locked = lockedPoints(items);
-            continue;
-        }
-        EXPECT_EQ(badgesShown(), 0);
-        capture("offers-off-dressing");
-        ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood(locked));
-        driver->advance(2.5f);  // a tap that landed on the free shirt is a head shake, then taps reopen
-        if (!model->needToBuy[1].isSucceedBuy) ASSERT_TRUE(driver->tap(root->path() + "/Items/Sneakers"));
-        driver->advance(4);
-        EXPECT_TRUE(model->needToBuy[1].isSucceedBuy) << "the free pair buys";
-    }
+    std::vector<eng::ScreenPoint> locked = openWithOffersOnThenOff(items, 3, [this] {
+        openDepartment(GamePanel::ClothesPanel, {{0, GamePanel::DrinksPanel, 3, {}, false}, {1, GamePanel::ClothesPanel, 1, {}, false}});
+    });
+    capture("offers-off-dressing");
+    ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood(locked));
+    driver->advance(2.5f);  // a tap that landed on the free shirt is a head shake, then taps reopen
+    if (!model->needToBuy[1].isSucceedBuy) ASSERT_TRUE(driver->tap(root->path() + "/Items/Sneakers"));
+    driver->advance(4);
+    EXPECT_TRUE(model->needToBuy[1].isSucceedBuy) << "the free pair buys";
 }
 
 // Egg smashing: the blue egg alone in the middle of the table, on the middle stand.
@@ -158,28 +143,17 @@ TEST_F(OffersOffPanelTest, EggSmashingOffersOnlyTheBlueEgg) {
         {"bg/green", 420, -110, false, 0, 0},    {"bg/Stand-420", -420, -270, true, 0, -270},
         {"bg/Stand0", 0, -270, false, 0, 0},     {"bg/Stand420", 420, -270, false, 0, 0},
     };
-    std::vector<eng::ScreenPoint> locked;
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on ? "offers on" : "offers off");
-        restart();
-        grownups::SetOffersOn(on);
-        ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::SmashingTheEggPanel));
-        driver->step();
-        expectPlaces(table, on);
-        if (on) {
-            EXPECT_EQ(badgesShown(), 2);
-            locked = {driver->screenPositionOf(*root->find("bg/green"))};  // the yellow egg's place is the blue one's now
-            continue;
-        }
-        EXPECT_EQ(badgesShown(), 0);
-        capture("offers-off-eggs");
-        ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood(locked));
-        SmashingTheEggPanel* eggs = panel<SmashingTheEggPanel>();
-        EXPECT_FALSE(eggs->isStruck());
-        ASSERT_TRUE(driver->tap(root->path() + "/bg/blue"));
-        driver->advance(5);
-        EXPECT_TRUE(world().findByName("StickersPanel(Clone)")) << "the blue egg still wins a sticker";
-    }
+    std::vector<eng::ScreenPoint> locked =
+        openWithOffersOnThenOff(table, 2, [this] { openInTheChain(GamePanel::SmashingTheEggPanel); });
+    capture("offers-off-eggs");
+    ASSERT_EQ(locked.size(), 4u);
+    // Where the green egg stood (where the yellow egg and the middle stand were, the blue egg is now).
+    ASSERT_NO_FATAL_FAILURE(tapWhereLockedStood({locked[1]}));
+    SmashingTheEggPanel* eggs = panel<SmashingTheEggPanel>();
+    EXPECT_FALSE(eggs->isStruck());
+    ASSERT_TRUE(driver->tap(root->path() + "/bg/blue"));
+    driver->advance(5);
+    EXPECT_TRUE(world().findByName("StickersPanel(Clone)")) << "the blue egg still wins a sticker";
 }
 
 class OffersOffFishTest : public FishPanelTest {

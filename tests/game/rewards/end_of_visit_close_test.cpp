@@ -78,15 +78,35 @@ struct Act {
 };
 
 TEST_F(EndOfVisitCloseTest, TheCloseButtonGoesHomeInEveryActAndAFirstOfTwoTapsLeavesTheVisitFinishable) {
+    // Each act is reached by the one before it and one more tap.
+    auto tapThenWait = [this](const std::string& path, float seconds) {
+        tapNode(node(path));
+        driver->advance(seconds);
+    };
     auto scanned = [this](int items) {
         openCheckout(items);
         while (tapNode(checkout()->getCorrectTransform())) driver->advance(4.5f);
         driver->advance(2.5f);  // the purse opens
     };
-    auto paid = [this, scanned] {
+    auto paid = [=, this] {
         scanned(1);
-        tapNode(node("MoneyBag/Note5c"));
-        driver->advance(1.5f);  // the ticket slides out
+        tapThenWait("MoneyBag/Note5c", 1.5f);  // the ticket slides out
+    };
+    auto held = [=, this] {
+        paid();
+        tapThenWait("TicketHolder/Ticket", 1.2f);
+    };
+    auto machine = [this] {
+        openInTheChain(GamePanel::RoleEggsPanel);
+        driver->advance(0.6f);
+    };
+    auto ticketIn = [=, this] {
+        machine();
+        tapThenWait("TicketMask/TicketPath/Ticket", 2.1f);
+    };
+    auto eggs = [this] {
+        openInTheChain(GamePanel::SmashingTheEggPanel);
+        driver->advance(0.5f);
     };
     const Act acts[] = {
         {"checkout, an item under the scanner",
@@ -96,58 +116,29 @@ TEST_F(EndOfVisitCloseTest, TheCloseButtonGoesHomeInEveryActAndAFirstOfTwoTapsLe
              driver->advance(2.5f);
          }},
         {"checkout, half paid",
-         [this, scanned] {
+         [=, this] {
              scanned(2);
-             tapNode(node("MoneyBag/Note5c"));
-             driver->advance(1);
+             tapThenWait("MoneyBag/Note5c", 1);
          }},
         {"checkout, the ticket printing", paid},
-        {"checkout, the ticket held",
-         [this, paid] {
-             paid();
-             tapNode(node("TicketHolder/Ticket"));
-             driver->advance(1.2f);
-         }},
+        {"checkout, the ticket held", held},
         {"checkout, the egg card",
-         [this, paid] {
-             paid();
-             tapNode(node("TicketHolder/Ticket"));
-             driver->advance(1.2f);
-             tapNode(node("TicketInHand/Ticket"));
-             driver->advance(1);
+         [=, this] {
+             held();
+             tapThenWait("TicketInHand/Ticket", 1);
          }},
-        {"egg machine, the ticket waiting",
-         [this] {
-             openInTheChain(GamePanel::RoleEggsPanel);
-             driver->advance(0.6f);
-         }},
-        {"egg machine, the handle waiting",
-         [this] {
-             openInTheChain(GamePanel::RoleEggsPanel);
-             driver->advance(0.6f);
-             tapNode(node("TicketMask/TicketPath/Ticket"));
-             driver->advance(2.1f);
-         }},
+        {"egg machine, the ticket waiting", machine},
+        {"egg machine, the handle waiting", ticketIn},
         {"egg machine, the drum spinning",
-         [this] {
-             openInTheChain(GamePanel::RoleEggsPanel);
-             driver->advance(0.6f);
-             tapNode(node("TicketMask/TicketPath/Ticket"));
-             driver->advance(2.1f);
-             tapNode(node("HandleSeat/Handle"));
-             driver->advance(2);
+         [=, this] {
+             ticketIn();
+             tapThenWait("HandleSeat/Handle", 2);
          }},
-        {"egg smashing, choosing",
-         [this] {
-             openInTheChain(GamePanel::SmashingTheEggPanel);
-             driver->advance(0.5f);
-         }},
+        {"egg smashing, choosing", eggs},
         {"egg smashing, the hammer on its way",
-         [this] {
-             openInTheChain(GamePanel::SmashingTheEggPanel);
-             driver->advance(0.5f);
-             tapNode(node("bg/blue"));
-             driver->advance(0.5f);
+         [=, this] {
+             eggs();
+             tapThenWait("bg/blue", 0.5f);
          }},
     };
     for (bool secondTap : {false, true}) {
