@@ -136,20 +136,25 @@ void DepartmentPanel::ShowWrongChoice(eng::FadeGroup& errorOverlay) {
     }
 }
 
-void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how) {
+// What follows the overlay (the report, the hand-over) is counted from the sparkle, at the end of the fade.
+void DepartmentPanel::ShowRightOverlay(eng::FadeGroup& rightOverlay, eng::Node* sparkleAt, std::function<void()> then,
+                                       bool soundAfterFade) {
     SetSuccess();
-    if (!how.soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
-    eng::Handle<eng::Node> sparkle(&sparkleAt);
+    if (!soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
+    eng::Handle<eng::Node> sparkle(sparkleAt);
     eng::Handle<DepartmentPanel> self(this);
-    // The report is counted from the sparkle, at the end of the overlay's fade.
-    auto sparkleThenReport = [self, sparkle, index, how] {
+    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete([self, sparkle, soundAfterFade, then = std::move(then)] {
         DepartmentPanel* panel = self.get();
         if (!panel) return;
-        if (how.soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
+        if (soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
         if (sparkle) panel->ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
-        panel->startRoutine(panel->ReportAndClose(index, how));
-    };
-    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete(sparkleThenReport);
+        if (then) then();
+    });
+}
+
+void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how) {
+    ShowRightOverlay(rightOverlay, &sparkleAt, [this, index, how] { startRoutine(ReportAndClose(index, how)); },
+                     how.soundAfterFade);
 }
 
 void DepartmentPanel::FlyToWantedPicture(eng::Node& flyer, bool isWanted, float seconds, std::function<void()> onArrival,
@@ -174,12 +179,16 @@ eng::Vec3 DepartmentPanel::BesideWantedPicture(eng::Vec3 from, float flyerHalfWi
     return {frame.position().x + side * clearance, at.y, at.z};
 }
 
-eng::Routine DepartmentPanel::ReportAndClose(int index, RightChoice how) {
-    if (how.reportDelay > 0) co_await eng::wait(how.reportDelay);
+void DepartmentPanel::ReportBought(int index) {
     if (GameControler* ctrl = Ctrl.get())
         ctrl->OnSucceedBuyItem(NeedToBuyAt(index));
     else
         eng::log::warning(node().name() + ": no GameControler to report the bought item to");
+}
+
+eng::Routine DepartmentPanel::ReportAndClose(int index, RightChoice how) {
+    if (how.reportDelay > 0) co_await eng::wait(how.reportDelay);
+    ReportBought(index);
     if (how.closeAfterReport > 0) co_await eng::wait(how.closeAfterReport);
     Close();
 }

@@ -72,8 +72,8 @@ protected:
 
     // A wrong choice: the guide counts it, ChooseError plays and the error overlay flashes.
     void JudgeWrong();
-    // The purchase: Chooseright, the success overlay and the sparkle on the wanted picture, then the
-    // report to the hub and the close, timed by `how`. Only the first call counts.
+    // The purchase (ShowRightChoice on the success overlay and the wanted picture, timed by `how`).
+    // Only the first call counts.
     void JudgeRight(const RightChoice& how = {});
 
     // ---- The shared steps the two above are made of, for departments with their own overlays.
@@ -87,9 +87,19 @@ protected:
     // Counts the wrong choice for the guide hand, plays ChooseError and flashes `errorOverlay`
     // three times (to 1 in 0.1 s, to 0 in 0.1 s).
     void ShowWrongChoice(eng::FadeGroup& errorOverlay);
-    // Guide complete, Chooseright, `rightOverlay` to 1 in 0.2 s, then the sparkle on `sparkleAt`;
-    // `how.reportDelay` s after the sparkle the entry at `index` is reported bought to the hub and the
-    // panel closes `how.closeAfterReport` s after that.
+    // The purchase in its parts, for departments that end their own way (the produce shelf hands over
+    // to the weighing station, the burger counter keeps its finished burger in view):
+    // Guide complete, Chooseright (at once, or once faded in with `soundAfterFade`), `rightOverlay` to
+    // 1 in 0.2 s, then the sparkle on `sparkleAt` (none: no sparkle) and `then` (only while the panel
+    // lives).
+    void ShowRightOverlay(eng::FadeGroup& rightOverlay, eng::Node* sparkleAt, std::function<void()> then,
+                          bool soundAfterFade = false);
+    // Reports the entry at `index` bought to the hub.
+    void ReportBought(int index);
+    // Reports the entry at `index` bought after `how.reportDelay` s, then closes `how.closeAfterReport` s later.
+    eng::Routine ReportAndClose(int index, RightChoice how);
+    // The three in order: the overlay and the sparkle on `sparkleAt`; `how.reportDelay` s after the
+    // sparkle the entry at `index` is reported bought, and the panel closes `how.closeAfterReport` s later.
     void ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how = {});
 
     int nb = -1;  // index of the entry being bought in Model::needToBuy; -1 plays the default entry
@@ -98,8 +108,6 @@ protected:
 
 private:
     void FindTheEntry();
-    // Reports the entry at `index` bought after `how.reportDelay` s, then closes `how.closeAfterReport` s later.
-    eng::Routine ReportAndClose(int index, RightChoice how);
 
     GamePanel department_;
     bool isSucceed = false;  // the purchase is under way or reported: no second one

@@ -264,24 +264,14 @@ void HamburgerPanel::CompleteSucceed() {
         if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
     }));
     ShowHappy();
-    startRoutine(ReportThenClose());
+    // The purchase 1 s after the cheer starts, the close 1.5 s after it. Not the shared success
+    // overlay: the finished burger and the cheering chef are the reward, and the overlay would hide them.
+    startRoutine(ReportAndClose(nb, {.reportDelay = kReportSeconds, .closeAfterReport = kCloseSeconds - kReportSeconds}));
 }
 
 void HamburgerPanel::ShowHappy() {
     AudioControler::PlaySound(Sound::Chooseright, 1);
     PlayReaction(kCheer);
-}
-
-// The purchase 1 s after the cheer starts, the close 1.5 s after it. Not the shared success overlay:
-// the finished burger and the cheering chef are the reward, and the overlay would hide them.
-eng::Routine HamburgerPanel::ReportThenClose() {
-    co_await eng::wait(kReportSeconds);
-    if (GameControler* ctrl = Ctrl.get())
-        ctrl->OnSucceedBuyItem(NeedToBuyAt(nb));
-    else
-        eng::log::warning("HamburgerPanel: no GameControler to report the burger to");
-    co_await eng::wait(kCloseSeconds - kReportSeconds);
-    Close();
 }
 
 // The shared wrong-choice step (the guide's count, ChooseError, the red flash), with the chef's

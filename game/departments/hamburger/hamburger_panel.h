@@ -75,7 +75,6 @@ private:
     // Gives `node` a body (kFallGravityScale) and a box as wide as its rectangle and half as tall: it
     // falls. The box is centred, or with boxDown 1 the lower half of the rectangle.
     static void MakeItFall(eng::Node& node, float boxDown);
-    eng::Routine ReportThenClose();
 
     float lastDropDistance_ = 0;
     bool isComplete_ = false;

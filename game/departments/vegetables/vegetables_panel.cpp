@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 using Sound = AudioControler::SoundEffectEnum;
-constexpr float kRightFadeSeconds = 0.2f;
-constexpr float kSparkleAskedSeconds = 0.5f;
 constexpr eng::Vec3 kShelfPlace{0, 0, 0};
 }  // namespace
 
@@ -160,19 +158,15 @@ void VegetablesPanel::FlyIntoCan(eng::Handle<FruitButtonTool> thrown) {
 
 void VegetablesPanel::ShowError() { JudgeWrong(); }
 
+// The shared overlay and sparkle; then, instead of the report, the hand-over to the weighing station.
 void VegetablesPanel::Succeed() {
-    AudioControler::PlaySound(Sound::Chooseright, 1);
-    SetSuccess();
     CloseTaps();  // for good
     eng::FadeGroup* overlay = rightCg.get();
     if (!overlay) return;
-    eng::Handle<VegetablesPanel> self(this);
-    eng::tween::fade(overlay, 1, kRightFadeSeconds).owner(this).onComplete([self] {
-        VegetablesPanel* panel = self.get();
-        if (!panel) return;
-        if (eng::Image* wanted = panel->needBuyImage.get()) panel->ShowParasticalSystem(&wanted->node(), kSparkleAskedSeconds);
+    eng::Image* wanted = needBuyImage.get();
+    ShowRightOverlay(*overlay, wanted ? &wanted->node() : nullptr, [this] {
         ToolBool::isOpeningPanel = false;  // the weighing station may open
-        panel->startRoutine(InvokeTool::InvokeMethord(kHandOverSeconds, [panel] { panel->HandOverToTheScale(); }));
+        startRoutine(InvokeTool::InvokeMethord(kHandOverSeconds, [this] { HandOverToTheScale(); }));
     });
 }
 
