@@ -9,6 +9,8 @@
 namespace eng::test {
 namespace {
 
+constexpr uint64_t kKeepUnusedFrames = 120;  // an unused texture lives two seconds of frames
+
 class RasterBudgetTest : public RenderScene {
 protected:
     static Vec2 sizeOf(SDL_Texture* texture) {
@@ -124,10 +126,10 @@ TEST_F(RasterBudgetTest, RastersAgeByTheWorldsFramesNotByDraws) {
     draw();
     image->node().setActive(false);
     // A headless run draws only for its captures: 300 frames, two draws.
-    for (uint64_t i = 0; i < SceneRenderer::kKeepUnusedFrames / 2; ++i) world.frame(1.0f / 60);
+    for (uint64_t i = 0; i < kKeepUnusedFrames / 2; ++i) world.frame(1.0f / 60);
     draw();
     EXPECT_EQ(renderer.spriteRasterCount(), 1u) << "half the time: still kept";
-    for (uint64_t i = 0; i < SceneRenderer::kKeepUnusedFrames / 2 + 1; ++i) world.frame(1.0f / 60);
+    for (uint64_t i = 0; i < kKeepUnusedFrames / 2 + 1; ++i) world.frame(1.0f / 60);
     draw();
     EXPECT_EQ(renderer.spriteRasterCount(), 0u) << "unused for longer than kept";
 }

@@ -13,6 +13,8 @@
 namespace eng::test {
 namespace {
 
+constexpr uint64_t kKeepUnusedFrames = 120;  // an unused texture lives two seconds of frames
+
 TEST(RasterBucketTest, CoversTheSizeWithinOneStepAndStaysCapped) {
     int previous = 0;
     std::set<int> bucketsFrom100To200;
@@ -109,7 +111,7 @@ TEST_F(SpriteRastersTest, AScaleTweenReusesAFewRastersAndAClearStartsAgain) {
     EXPECT_GE(renderer.spriteRasterCount(), 2u);
     EXPECT_LE(renderer.spriteRasterCount(), 5u);  // 40 to 60 pixels tall
 
-    for (uint64_t frame = 0; frame <= SceneRenderer::kKeepUnusedFrames; ++frame) draw();
+    for (uint64_t frame = 0; frame <= kKeepUnusedFrames; ++frame) draw();
     EXPECT_EQ(renderer.spriteRasterCount(), 1u);  // only the size still drawn is kept
 
     renderer.clearRasterCache();

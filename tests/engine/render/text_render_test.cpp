@@ -9,6 +9,8 @@
 namespace eng::test {
 namespace {
 
+constexpr uint64_t kKeepUnusedFrames = 120;  // an unused texture lives two seconds of frames
+
 // Where the drawn ink lies, in screen pixels.
 struct Ink {
     int count = 0;
@@ -105,7 +107,7 @@ TEST_F(TextRenderTest, LinesAreCachedByContentAndDroppedWhenUnused) {
     text->text = "43";
     draw();
     EXPECT_EQ(renderer.textLineCount(), 2u);
-    for (uint64_t frame = 0; frame <= SceneRenderer::kKeepUnusedFrames; ++frame) draw();
+    for (uint64_t frame = 0; frame <= kKeepUnusedFrames; ++frame) draw();
     EXPECT_EQ(renderer.textLineCount(), 1u);
 }
 

@@ -2,7 +2,9 @@
 // the won sticker's page at the end of a visit, page turns and bounces, swipes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -115,6 +117,63 @@ TEST_F(StickersTest, ThePageButtonsTurnPagesBounceAtTheEndsAndWaitForAMovingStri
     ASSERT_TRUE(tapNode(node("leftButton")));
     driver->advance(0.85f);
     EXPECT_EQ(stripX(), -1112);
+}
+
+// One frame of a strip's motion: the seconds since the tap, and the strip's x.
+struct StripPoint {
+    double at;
+    float x;
+};
+
+TEST_F(StickersTest, APageTurnGoesStraightToItsPageInEightTenthsAndABounceTurnsAtHalfWayAndComesBack) {
+    struct Case {
+        const char* what;
+        const char* button;
+        float from, to;    // the strip's x before and after
+        float turnAt;      // where a bounce turns back; none when it equals `to`
+    };
+    const Case cases[] = {
+        {"next page", "rightButton", 0, -1112, -1112},
+        {"next page again", "rightButton", -1112, -2224, -2224},
+        {"previous page", "leftButton", -2224, -1112, -1112},
+        {"bounce off the last page", "rightButton", -2224, -2224, -2724},
+        {"bounce off the first page", "leftButton", 0, 0, 500},
+    };
+    constexpr double kTurnSeconds = 0.8, kBounceHalf = 0.4;
+    ASSERT_NO_FATAL_FAILURE(openFromTheFloor({}));
+    const double frame = driver->frameStep();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        album()->panelHolder->setLocalPosition({c.from, 0, 0});
+        driver->step();
+        ASSERT_TRUE(tapNode(node(c.button)));
+        const double tapped = world().clock().time();
+        std::vector<StripPoint> path;
+        while (world().clock().time() < tapped + kTurnSeconds + 0.2) {
+            driver->step();
+            path.push_back({world().clock().time() - tapped, stripX()});
+        }
+        const bool bounce = c.turnAt != c.to;
+        // Farthest from the start, and when.
+        const StripPoint* far = &path.front();
+        for (const StripPoint& p : path)
+            if (std::abs(p.x - c.from) > std::abs(far->x - c.from)) far = &p;
+        EXPECT_NEAR(far->x, c.turnAt, 1) << "never beyond where it turns";
+        if (bounce) {
+            EXPECT_NEAR(far->at, kBounceHalf, 2 * frame);
+        }
+        // Towards the turn and back, every frame; still on the way until the end, then there.
+        for (size_t i = 1; i < path.size(); ++i) {
+            const float step = path[i].x - path[i - 1].x, towards = c.turnAt - c.from;
+            const bool outward = path[i].at <= far->at + 1e-9;
+            EXPECT_GE((outward ? step : -step) * towards, -1e-3f) << "at " << path[i].at;
+            if (path[i].at < kTurnSeconds - 2 * frame) {
+                EXPECT_NE(path[i].x, c.to) << "at " << path[i].at;
+            } else if (path[i].at > kTurnSeconds + frame) {
+                EXPECT_EQ(path[i].x, c.to) << "at " << path[i].at;
+            }
+        }
+    }
 }
 
 TEST(StickerSwipe, APullOfMoreThan150UnitsTurnsOnePageAndNoSwipeLeavesTheAlbum) {

@@ -370,7 +370,7 @@ TEST_F(ListBarTest, TheFirstSlotPulsesAndThePulseMovesOnWhenItIsBought) {
 TEST_F(ListBarTest, AnIconSendsTheShopperAndATapDuringTheWalkOnlyPulses) {
     openBarOnTheFreeFloor(firstOf(5));
     const float target = PlayerControler::DepartmentFloorX(GamePanel::DrinksPanel);
-    const float walkSeconds = std::abs(floorX() - target) / MianBgControler::kWalkSpeed;
+    const float walkSeconds = std::abs(floorX() - target) / Walk::kSpeed;
     tapNode(icon(GamePanel::DrinksPanel));
     EXPECT_TRUE(eng::tween::isTweening(&icon(GamePanel::DrinksPanel)));
     EXPECT_FALSE(ToolBool::isCanHandle);  // the shopper took the walk
@@ -389,14 +389,14 @@ TEST_F(ListBarTest, TheWalkArrowsShakeAndWalkTheShopperAndATapWhileShakingIsIgno
         int arrow;
         float expected;
     };
-    const Case cases[] = {{3, start - MianBgControler::kStepDistance}, {2, start}};
+    const Case cases[] = {{3, start - Walk::kStepDistance}, {2, start}};
     for (const Case& c : cases) {
         SCOPED_TRACE("arrow " + std::to_string(c.arrow));
         eng::Vec3 resting = child(c.arrow).localScale();
         tapNode(child(c.arrow));
         EXPECT_TRUE(eng::tween::isTweening(&child(c.arrow)));
         tapNode(child(c.arrow));
-        driver->advance(MianBgControler::kStepSeconds + 0.2f);
+        driver->advance(Walk::kStepSeconds + 0.2f);
         EXPECT_FLOAT_EQ(floorX(), c.expected);  // one step for the two taps
         EXPECT_EQ(child(c.arrow).localScale(), resting);
     }

@@ -12,6 +12,8 @@
 namespace game::test {
 namespace {
 
+constexpr float kRollToX = 1708;  // the floor's local x after the opening's roll
+
 TEST_F(ShopFloorTest, OpeningFollowsItsTimeline) {
     eng::Node* rightDoor = driver->node("Door")->find("menMask/rightDoor");
     float doorRest = rightDoor->localPosition().x;
@@ -53,7 +55,7 @@ TEST_F(ShopFloorTest, DoorWalkEndsJustAboveTheLimitAndKeepsTheVolume) {
 TEST_F(ShopFloorTest, TakingTheYellowCartRollsTheFloorAndOpensTheList) {
     playOpening();
     EXPECT_EQ(world().findComponent<Model>()->chooseCar, 1);
-    EXPECT_FLOAT_EQ(floorX(), AnimationShowControler::kRollToX);
+    EXPECT_FLOAT_EQ(floorX(), kRollToX);
     EXPECT_TRUE(ToolBool::isCanInstanceTheGamePanel);
     EXPECT_TRUE(ToolBool::isCanDragTheMap);
     EXPECT_TRUE(ToolBool::isCanSeeHellow);

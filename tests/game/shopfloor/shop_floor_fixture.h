@@ -18,6 +18,13 @@
 
 namespace game::test {
 
+// The floor's walks: a walk-arrow step and its fixed time, and the speed of a walk to a department.
+struct Walk {
+    static constexpr float kStepDistance = 800;
+    static constexpr float kStepSeconds = 2.24f;
+    static constexpr float kSpeed = 500;  // units a second
+};
+
 class ShopFloorTest : public CoreTest {
 protected:
     void SetUp() override {

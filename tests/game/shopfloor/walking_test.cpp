@@ -35,7 +35,7 @@ TEST_F(WalkingTest, WalkRightFromNearTheEndStopsAtTheEndAndHidesTheArrow) {
     shopper().PlayerMove(false);
     EXPECT_FALSE(ToolBool::isCanHandle);
     EXPECT_LT(holderScaleX(), 0) << "faces right";
-    driver->advance(MianBgControler::kStepSeconds + 0.05f);
+    driver->advance(Walk::kStepSeconds + 0.05f);
     EXPECT_FLOAT_EQ(floorX(), floorControl().minXPos);
     EXPECT_TRUE(ToolBool::isCanHandle);
     driver->advance(0.6f);
@@ -63,11 +63,11 @@ TEST_F(WalkingTest, ArrowAtTheMatchingEndLeavesTheShopperFree) {
 TEST_F(WalkingTest, WalkArrowStepsEightHundredInFixedTime) {
     placeFloor(0);
     shopper().PlayerMove(true);
-    driver->advance(MianBgControler::kStepSeconds / 2);
+    driver->advance(Walk::kStepSeconds / 2);
     EXPECT_GT(floorX(), 0);
     EXPECT_LT(floorX(), 800);
     shopper().PlayerMove(false);  // busy: dropped
-    driver->advance(MianBgControler::kStepSeconds / 2 + 0.05f);
+    driver->advance(Walk::kStepSeconds / 2 + 0.05f);
     EXPECT_FLOAT_EQ(floorX(), 800);
 }
 
@@ -76,7 +76,7 @@ TEST_F(WalkingTest, ListIconWalkGoesAtFiveHundredAUnitsASecondThenOpens) {
     placeFloor(1226);
     shopper().PlayerGoToPanel(GamePanel::DrinksPanel);
     EXPECT_LT(holderScaleX(), 0) << "the drinks lie to the right: faces right";
-    float seconds = (1226.0f - 503.0f) / MianBgControler::kWalkSpeed;
+    float seconds = (1226.0f - 503.0f) / Walk::kSpeed;
     driver->advance(seconds / 2);
     EXPECT_LT(floorX(), 1226);
     EXPECT_GT(floorX(), 503) << "still on the way half-way through";

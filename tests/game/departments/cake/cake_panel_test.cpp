@@ -15,6 +15,9 @@
 namespace game::test {
 namespace {
 
+// The tray's local x in view and out of view.
+constexpr float kTrayInX = 400, kTrayOutX = 713;
+
 using game::AdOutcome;
 
 class CakePanelTest : public DepartmentTest {
@@ -46,7 +49,7 @@ protected:
 TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndRibbon) {
     // No choice is wrong, so the wanted picture is "a cake", the list's own icon, on every opening.
     EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")), "Sprites/Cakes/Cake0");
-    EXPECT_FLOAT_EQ(trayX(), CakePanel::kTrayInX);
+    EXPECT_FLOAT_EQ(trayX(), kTrayInX);
 
     // The bottom: 1 s over to the table, 0.35 s into place, then the tray out and back with row 1.
     ASSERT_TRUE(driver->tap("Bottom3"));
@@ -58,14 +61,14 @@ TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndR
     EXPECT_EQ(heardAt("Chooseright").size(), 1u);
     EXPECT_TRUE(row(0)->activeSelf());
     driver->advance(0.7f);  // the tray nearly out, still with its row
-    EXPECT_GT(trayX(), CakePanel::kTrayOutX - 15);
+    EXPECT_GT(trayX(), kTrayOutX - 15);
     EXPECT_TRUE(row(0)->activeSelf());
     driver->advance(0.1f);  // out: the rows change hands
     EXPECT_FALSE(row(0)->activeSelf());
     EXPECT_TRUE(row(1)->activeSelf());
-    EXPECT_LT(trayX(), CakePanel::kTrayOutX);
+    EXPECT_LT(trayX(), kTrayOutX);
     driver->advance(0.85f);
-    EXPECT_FLOAT_EQ(trayX(), CakePanel::kTrayInX);
+    EXPECT_FLOAT_EQ(trayX(), kTrayInX);
 
     ASSERT_NO_FATAL_FAILURE(build(1, "Outside2", 3.1f));
     EXPECT_EQ(root->find("Table/Bottom3"), nullptr) << "the outside covers the bottom";

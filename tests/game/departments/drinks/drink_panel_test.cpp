@@ -16,6 +16,8 @@
 namespace game::test {
 namespace {
 
+constexpr float kFallToY = -441;  // the falling copy's local y at the bottom
+
 TEST_F(DrinkPanelTest, BothLayoutsHoldEveryDrinkAsABigSeparateTargetAndDropIntoTheTray) {
     for (const Screen& c : kDepartmentScreens) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -48,7 +50,7 @@ TEST_F(DrinkPanelTest, BothLayoutsHoldEveryDrinkAsABigSeparateTargetAndDropIntoT
             const eng::Node& tray = *root->find("drinkHolder/Tray");
             eng::Vec3 at = drink->localPosition();
             eng::Affine shelvesToTray = tray.worldMatrix().inverse() * drink->parent()->worldMatrix();
-            eng::Vec2 landing = shelvesToTray.apply({at.x, DrinkPanel::kFallToY});
+            eng::Vec2 landing = shelvesToTray.apply({at.x, kFallToY});
             const eng::RectSize* trayRect = tray.getComponent<eng::RectSize>();
             EXPECT_TRUE(trayRect->contains(landing)) << name << " lands at " << landing.x << ", " << landing.y;
         }

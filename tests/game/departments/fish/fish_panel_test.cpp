@@ -20,6 +20,8 @@
 namespace game::test {
 namespace {
 
+constexpr eng::Vec3 kNetRestPlace{1104, -58, 0};  // where a broken net goes back to
+
 size_t BubblesIn(const eng::Node& node) {
     size_t count = 0;
     for (size_t i = 0; i < node.childCount(); ++i) count += node.child(i)->name() == "PaoPao(Clone)";
@@ -35,7 +37,7 @@ TEST_F(FishPanelTest, OneTemplateServesEveryScreenWithTaggedCreaturesTheNetAtRes
         EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
         EXPECT_TRUE(ToolBool::isFishCanClick);
         EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")), "Sprites/Fishes/Zhangyu");
-        EXPECT_EQ(net()->node().localPosition(), NetTool::kRestPlace);
+        EXPECT_EQ(net()->node().localPosition(), kNetRestPlace);
         EXPECT_FALSE(net()->isBroken());
         EXPECT_FALSE(offer()->node().activeSelf());
         EXPECT_FALSE(offer()->ADclosebutton->node().activeSelf());
@@ -117,7 +119,7 @@ TEST_F(FishPanelTest, OnlyWhatIsInsideWhenTheNetClosesIsCaughtAndAnEmptyNetStays
     ASSERT_TRUE(ToolBool::isFishCanClick);
     castAtNothing();
     eng::Vec3 fell = net()->node().localPosition();
-    EXPECT_NE(fell, NetTool::kRestPlace);
+    EXPECT_NE(fell, kNetRestPlace);
     driver->advance(0.33f);
     EXPECT_FALSE(ToolBool::isFishCanClick);
     driver->advance(0.07f);
@@ -143,7 +145,7 @@ TEST_F(FishPanelTest, APressWhileTheNetIsOutIsIgnoredAndTheBrokenNetComesBackAft
     EXPECT_EQ(panel()->catchAddJV, 1);
     EXPECT_NE(net()->node().localPosition(), dropped) << "on its way back";
     driver->advance(2.0f);
-    EXPECT_EQ(net()->node().localPosition(), NetTool::kRestPlace);
+    EXPECT_EQ(net()->node().localPosition(), kNetRestPlace);
     EXPECT_FALSE(net()->isBroken());
     EXPECT_TRUE(ToolBool::isFishCanClick);
     castAtNothing();  // positive control: now it casts
@@ -309,6 +311,52 @@ TEST_F(FishPanelTest, TheWantedCreaturesPulseAfterFourAndAHalfIdleSecondsKeeping
     EXPECT_FLOAT_EQ(fishNode->localScale().y, fishY) << "only the wanted kind pulses";
     driver->advance(0.3f);
     EXPECT_FLOAT_EQ(crab->localScale().y, crabY);
+}
+
+TEST_F(FishPanelTest, BubblesComeInWavesOfFiveAndEachRisesInAZigzagForThreeAndAHalfSeconds) {
+    // Five waves 0.7 s apart, then 3.7 s to the next first wave; times from the first wave.
+    const double kWaves[] = {0, 0.7, 1.4, 2.1, 2.8, 6.5, 7.2, 7.9, 8.6, 9.3, 13.0, 13.7};
+    // A bubble's local places 0.7 s apart after it starts at the spawn point.
+    const eng::Vec2 kZigzag[] = {{-70, 70}, {70, 140}, {-70, 210}, {70, 280}, {-70, 350}};
+    ASSERT_NO_FATAL_FAILURE(openWanting(FishType::BlueFish));
+    eng::Node& point = *panel()->insPaoPaoTrans.front().get();
+    std::vector<eng::Handle<eng::Node>> seen;
+    std::vector<double> born;
+    eng::Handle<eng::Node> first;
+    std::vector<eng::Vec2> firstPath;  // the first bubble at 0.7 s, 1.4 s, ... and as it ends
+    double firstGone = 0;
+    eng::Vec2 lastSeen;
+    const double frame = driver->frameStep();
+    const double opened = world().clock().time();
+    for (; world().clock().time() < (born.empty() ? opened + 1 : born.front() + 14); driver->step()) {
+        for (size_t i = 0; i < point.childCount(); ++i) {
+            eng::Node* bubble = point.child(i);
+            if (bubble->name() != "PaoPao(Clone)") continue;
+            bool known = false;
+            for (const eng::Handle<eng::Node>& h : seen) known = known || h.get() == bubble;
+            if (known) continue;
+            seen.emplace_back(bubble);
+            born.push_back(world().clock().time());
+            if (born.size() == 1) first = bubble;
+        }
+        if (born.empty()) continue;
+        const double age = world().clock().time() - born.front();
+        if (first && firstPath.size() < std::size(kZigzag) - 1 && age >= 0.7 * (firstPath.size() + 1) - 1e-6)
+            firstPath.push_back({first->localPosition().x, first->localPosition().y});
+        if (first) lastSeen = {first->localPosition().x, first->localPosition().y};
+        if (!first && firstGone == 0) {
+            firstGone = age;
+            firstPath.push_back(lastSeen);  // where it was when its last move ended
+        }
+    }
+    ASSERT_EQ(born.size(), std::size(kWaves));
+    for (size_t i = 0; i < born.size(); ++i) EXPECT_NEAR(born[i] - born.front(), kWaves[i], 2 * frame) << "wave " << i;
+    ASSERT_EQ(firstPath.size(), std::size(kZigzag));
+    for (size_t k = 0; k < firstPath.size(); ++k) {
+        EXPECT_NEAR(firstPath[k].x, kZigzag[k].x, 5) << "after " << 0.7 * (k + 1) << " s";
+        EXPECT_NEAR(firstPath[k].y, kZigzag[k].y, 5) << "after " << 0.7 * (k + 1) << " s";
+    }
+    EXPECT_NEAR(firstGone, 3.5, 2 * frame) << "the bubble removes itself when its zigzag ends";
 }
 
 TEST_F(FishPanelTest, BubblesRiseForEverWithoutPilingUpAndTheSmallBubblePoolStopsGrowing) {

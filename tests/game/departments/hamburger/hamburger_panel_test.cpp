@@ -18,6 +18,11 @@
 namespace game::test {
 namespace {
 
+// The counter's fixed numbers.
+constexpr int kFoodButtons = 8;
+constexpr float kAboveStackY = 300;  // where a wanted filling waits before it drops, in the stack's space
+constexpr const char* kCheer = "newAnimation_wanchengdanga";
+
 TEST_F(HamburgerPanelTest, BothLayoutsHoldEightBigSeparateFoodsAndTheWantedPicturesInsideTheCard) {
     for (const Screen& c : kDepartmentScreens) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -30,7 +35,7 @@ TEST_F(HamburgerPanelTest, BothLayoutsHoldEightBigSeparateFoodsAndTheWantedPictu
         const eng::Node& card = *root->find("Card");
         const Box cardBox = boxIn(card, card);
         std::vector<Box> foods;
-        for (int k = 0; k < HamburgerPanel::kParts; ++k) {
+        for (int k = 0; k < kFoodButtons; ++k) {
             SCOPED_TRACE(k);
             eng::Node* button = root->find("Foods/" + food(k));
             ASSERT_NE(button, nullptr);
@@ -50,7 +55,7 @@ TEST_F(HamburgerPanelTest, BothLayoutsHoldEightBigSeparateFoodsAndTheWantedPictu
         }
         // Where a filling waits before it drops, and the top bun, are inside the card and clear of the foods.
         const eng::Affine stackToCard = card.worldMatrix().inverse() * stack()->worldMatrix();
-        eng::Vec2 above = stackToCard.apply({0, HamburgerPanel::kAboveStackY});
+        eng::Vec2 above = stackToCard.apply({0, kAboveStackY});
         EXPECT_TRUE(contains(cardBox, above));
         for (const Box& f : foods) EXPECT_FALSE(contains(f, above));
         EXPECT_TRUE(inside(boxIn(*root->find("TopBun"), card), cardBox));
@@ -71,7 +76,7 @@ TEST_F(HamburgerPanelTest, EachWantedFillingSettlesOnTheStackAtTheDistanceTheRay
         ASSERT_TRUE(driver->tap(food(5)));  // one piece in flight at a time: ignored
         for (int frame = 0; frame < 60 && panel()->lastDropDistance() == previousDrop; ++frame) driver->step();
         const double letGoAt = world().clock().time();  // above the stack, let go
-        const float letGo = stack()->position().y + HamburgerPanel::kAboveStackY * 0.01f;
+        const float letGo = stack()->position().y + kAboveStackY * 0.01f;
         const float d = panel()->lastDropDistance();
         ASSERT_GT(d, 0.5f);
         ASSERT_LT(d, 3.0f);  // a hit, not the 10 of an empty ray
@@ -179,7 +184,7 @@ TEST_F(HamburgerPanelTest, TheTopBunDropsOnlyAfterTheThirdFillingAndThePurchaseF
     driver->advance(0.6f);  // CompleteSucceed: the bun joins the burger and the chef cheers
     EXPECT_EQ(bun->parent(), stack());
     EXPECT_GT(bunLook->alpha, 0.99f);
-    EXPECT_EQ(panel()->player->lastAnimationName(), HamburgerPanel::kCheer);
+    EXPECT_EQ(panel()->player->lastAnimationName(), kCheer);
     driver->advance(0.9f);  // reported 1 s after CompleteSucceed
     EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
     driver->advance(0.15f);

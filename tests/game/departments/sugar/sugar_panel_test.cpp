@@ -16,6 +16,8 @@
 namespace game::test {
 namespace {
 
+constexpr int kSweetKinds = 6;
+
 bool near(eng::Vec3 a, eng::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
 
 TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndPourOverTheJar) {
@@ -41,7 +43,7 @@ TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndP
         const eng::Node& counter = *root->find("Counter");
         const eng::Affine counterToCard = card.worldMatrix().inverse() * counter.worldMatrix();
         std::vector<Box> bins;
-        for (size_t k = 0; k < SugarPanel::kKinds; ++k) {
+        for (size_t k = 0; k < kSweetKinds; ++k) {
             const SugarPanel::Kind& kind = SugarPanel::Kinds()[k];
             SCOPED_TRACE(std::string(kind.name));
             eng::Node* node = bin(std::string(kind.name));
@@ -77,7 +79,7 @@ TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndP
 }
 
 TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) {
-    for (int k = 0; k < SugarPanel::kKinds; ++k) {
+    for (int k = 0; k < kSweetKinds; ++k) {
         const std::string name = kAllSweets[k];
         SCOPED_TRACE(name);
         restart();
@@ -99,7 +101,7 @@ TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) 
 }
 
 TEST_F(SugarPanelTest, EachSpoonfulDropsBasePiecesOrOneLessIntoItsJarAsBodies) {
-    for (int k = 0; k < SugarPanel::kKinds; ++k) {
+    for (int k = 0; k < kSweetKinds; ++k) {
         SCOPED_TRACE(kAllSweets[k]);
         restart();
         ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Cake));

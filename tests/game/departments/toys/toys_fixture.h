@@ -16,6 +16,20 @@ namespace game::test {
 // Every toy, by its ToyType name, which is also its node's name in the machine.
 inline constexpr const char* kAllToys[] = {"Hippo", "Duck", "Rabbit", "Penguin", "Monkey"};
 
+// The claw machine's fixed numbers: seconds, and local places in layout units.
+struct Claw {
+    static constexpr float kClawSeconds = 0.2f;       // the fingers open or close
+    static constexpr float kLowerSpeed = 500;         // units a second, down and up
+    static constexpr float kLiftedY = 785;            // the carriage carrying
+    static constexpr float kChuteX = -223;            // the carriage over the chute
+    static constexpr float kHomeX = 0;
+    static constexpr float kDropSeconds = 1.2f;       // down the chute, the carriage home
+    static constexpr float kDroppedToY = -667;        // the fallen toy under toyHolder
+    static constexpr float kVanishSeconds = 0.3f;     // the fallen toy fades away
+    static constexpr float kFlySeconds = 1.2f;        // the caught toy up to the wanted picture
+    static constexpr eng::Vec3 kPrizeDoorPlace{8, -721, 0};
+};
+
 // The shop with a list that holds a drink first and then the wanted toy, and the machine opened over it.
 class ToysPanelTest : public DepartmentTest {
 protected:
@@ -53,7 +67,7 @@ protected:
     // Taps the toy in the prize door and waits until it has been judged.
     void sendUp() {
         ASSERT_TRUE(driver->tap("cashedToy"));
-        driver->advance(ToysPanel::kFlySeconds + 0.05f);
+        driver->advance(Claw::kFlySeconds + 0.05f);
     }
 };
 

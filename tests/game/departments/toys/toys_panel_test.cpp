@@ -55,7 +55,7 @@ TEST_F(ToysPanelTest, BothLayoutsHoldEveryToyAsABigSeparateTargetInsideTheGlass)
         // The claw at rest hangs clear of every toy, and the carriage reaches the chute inside the glass.
         Box fingers = boxIn(*root->find("Machine/Glass/ClawFrame/toysHandle/leftCash"), card);
         for (const char* name : kAllToys) EXPECT_GT(gap(fingers, boxIn(*toy(name), card)), 0) << name;
-        EXPECT_EQ(carriage()->localPosition(), eng::Vec3(ToysPanel::kHomeX, ToysPanel::kLiftedY, 0));
+        EXPECT_EQ(carriage()->localPosition(), eng::Vec3(Claw::kHomeX, Claw::kLiftedY, 0));
         for (const char* node : {"Card", "CloseButton", "Machine/Front", "WantedFrame"})
             EXPECT_TRUE(inside(boxIn(*root->find(node), card), screen)) << node;
         EXPECT_GE(gap(boxIn(*root->find("CloseButton"), card), boxIn(*root->find("Machine/Front"), card)), 0);
@@ -78,23 +78,23 @@ TEST_F(ToysPanelTest, TheCarriageTravelsASecondForEveryWorldUnitAndGoesDownAtFiv
         start.x = target->position().x - c.worldUnitsAway;
         carriage()->setPosition(start);
         const float toyY = target->localPosition().y;
-        const float down = std::abs(toyY - ToysPanel::kLiftedY) / ToysPanel::kLowerSpeed;
+        const float down = std::abs(toyY - Claw::kLiftedY) / Claw::kLowerSpeed;
 
         ASSERT_TRUE(driver->tap("Duck"));
         const double tapped = world().clock().time();
         if (c.worldUnitsAway > 0) {
-            driver->advance(ToysPanel::kClawSeconds + c.worldUnitsAway / 2);
+            driver->advance(Claw::kClawSeconds + c.worldUnitsAway / 2);
             EXPECT_LT(carriage()->position().x, target->position().x - 0.1f);  // on its way
-            EXPECT_EQ(carriage()->localPosition().y, ToysPanel::kLiftedY);
+            EXPECT_EQ(carriage()->localPosition().y, Claw::kLiftedY);
         }
-        ASSERT_TRUE(stepUntil([&] { return carriage()->localPosition().y < ToysPanel::kLiftedY; }, 3));
-        EXPECT_NEAR(world().clock().time() - tapped, ToysPanel::kClawSeconds + c.worldUnitsAway, 3 * driver->frameStep());
+        ASSERT_TRUE(stepUntil([&] { return carriage()->localPosition().y < Claw::kLiftedY; }, 3));
+        EXPECT_NEAR(world().clock().time() - tapped, Claw::kClawSeconds + c.worldUnitsAway, 3 * driver->frameStep());
         EXPECT_NEAR(carriage()->position().x, target->position().x, 1e-3f);  // over the toy when it starts down
 
         ASSERT_TRUE(stepUntil([&] { return !heardAt("CatchTheToy").empty(); }, 3));
-        EXPECT_NEAR(heardAt("CatchTheToy")[0] - tapped, ToysPanel::kClawSeconds + c.worldUnitsAway + down, 3 * driver->frameStep());
+        EXPECT_NEAR(heardAt("CatchTheToy")[0] - tapped, Claw::kClawSeconds + c.worldUnitsAway + down, 3 * driver->frameStep());
         EXPECT_NEAR(carriage()->localPosition().y, toyY + 390, 1e-3f);
-        driver->advance(ToysPanel::kClawSeconds);
+        driver->advance(Claw::kClawSeconds);
         EXPECT_NEAR(root->find("Machine/Glass/ClawFrame/toysHandle/leftCash")->localRotation().z, 0, 1e-3f);  // gripping
     }
 }
@@ -104,25 +104,25 @@ TEST_F(ToysPanelTest, TheCaughtToyIsLiftedCarriedToTheChuteDroppedAndShownBehind
     eng::Node* hippo = toy("Hippo");
     EXPECT_EQ(root->find("Machine/Glass/ClawFrame/toysHandle/leftCash")->localRotation().z, 0);
     ASSERT_TRUE(driver->tap("Hippo"));
-    driver->advance(ToysPanel::kClawSeconds + 0.02f);
+    driver->advance(Claw::kClawSeconds + 0.02f);
     EXPECT_NEAR(root->find("Machine/Glass/ClawFrame/toysHandle/leftCash")->localRotation().z, -30, 1e-3f);
     EXPECT_NEAR(root->find("Machine/Glass/ClawFrame/toysHandle/rightCash")->localRotation().z, 30, 1e-3f);
 
     ASSERT_TRUE(stepUntil([&] { return !heardAt("CatchTheToy").empty(); }, 6));
-    driver->advance(ToysPanel::kClawSeconds + 0.02f);
+    driver->advance(Claw::kClawSeconds + 0.02f);
     EXPECT_EQ(hippo->parent(), carriage());  // lifted with the carriage, behind the fingers and hub
     EXPECT_LT(hippo->siblingIndex(), root->find("Machine/Glass/ClawFrame/toysHandle/leftCash")->siblingIndex());
     ASSERT_TRUE(stepUntil([&] { return !heardAt("ItemFlying").empty(); }, 4));
-    EXPECT_NEAR(carriage()->localPosition().x, ToysPanel::kChuteX, 1e-3f);
-    EXPECT_NEAR(carriage()->localPosition().y, ToysPanel::kLiftedY, 1e-3f);
+    EXPECT_NEAR(carriage()->localPosition().x, Claw::kChuteX, 1e-3f);
+    EXPECT_NEAR(carriage()->localPosition().y, Claw::kLiftedY, 1e-3f);
     EXPECT_EQ(hippo->parent(), root->find("Machine/toyHolder"));
     EXPECT_EQ(doorShown(), Stages{"closeDoor"});
 
     ASSERT_TRUE(stepUntil([&] { return !heardAt("ThingsDrop").empty(); }, 2));
     const double dropped = heardAt("ThingsDrop")[0];
-    EXPECT_NEAR(dropped - heardAt("ItemFlying")[0], ToysPanel::kDropSeconds, 2 * driver->frameStep());
-    EXPECT_NEAR(hippo->localPosition().y, ToysPanel::kDroppedToY, 1e-3f);
-    EXPECT_GT(carriage()->localPosition().x, ToysPanel::kChuteX / 4);  // nearly home
+    EXPECT_NEAR(dropped - heardAt("ItemFlying")[0], Claw::kDropSeconds, 2 * driver->frameStep());
+    EXPECT_NEAR(hippo->localPosition().y, Claw::kDroppedToY, 1e-3f);
+    EXPECT_GT(carriage()->localPosition().x, Claw::kChuteX / 4);  // nearly home
 
     // The door's stages, each with the time it first showed.
     std::vector<std::pair<Stages, double>> stages;
@@ -134,18 +134,18 @@ TEST_F(ToysPanelTest, TheCaughtToyIsLiftedCarriedToTheChuteDroppedAndShownBehind
     EXPECT_EQ(stages[0].first, Stages{"half3_4"});
     EXPECT_EQ(stages[1].first, Stages{"openHalf"});
     EXPECT_EQ(stages[2].first, Stages{"openDoor"});
-    EXPECT_NEAR(stages[0].second - dropped, ToysPanel::kVanishSeconds, 2 * driver->frameStep());
+    EXPECT_NEAR(stages[0].second - dropped, Claw::kVanishSeconds, 2 * driver->frameStep());
     EXPECT_NEAR(stages[1].second - stages[0].second, 0.25, 2 * driver->frameStep());
     EXPECT_NEAR(stages[2].second - stages[1].second, 0.25, 2 * driver->frameStep());
     EXPECT_EQ(toy("Hippo"), nullptr);  // gone from the machine
     EXPECT_EQ(spriteOf(*inDoor()), "Sprites/Toys/Hippo");
     EXPECT_TRUE(inDoor()->getComponent<eng::Image>()->enabled());
     EXPECT_TRUE(panel()->isToyWaitingInDoor());
-    EXPECT_EQ(carriage()->localPosition(), eng::Vec3(ToysPanel::kHomeX, ToysPanel::kLiftedY, 0));
+    EXPECT_EQ(carriage()->localPosition(), eng::Vec3(Claw::kHomeX, Claw::kLiftedY, 0));
 
     sendUp();  // judged wrong: the door shuts at once
     EXPECT_EQ(doorShown(), Stages{"closeDoor"});
-    EXPECT_EQ(inDoor()->localPosition(), ToysPanel::kPrizeDoorPlace);
+    EXPECT_EQ(inDoor()->localPosition(), Claw::kPrizeDoorPlace);
     EXPECT_EQ(inDoor()->localScale(), eng::Vec3(1, 1, 1));
 }
 
@@ -190,12 +190,12 @@ TEST_F(ToysLeavingTest, AToyNotWantedDropsBackIntoItsPlaceInTheMachineAndOnlyThe
     EXPECT_EQ(toy("Penguin"), nullptr);
     ASSERT_TRUE(driver->tap("cashedToy"));
     const double sent = world().clock().time();
-    driver->advance(ToysPanel::kFlySeconds + 0.02f);
+    driver->advance(Claw::kFlySeconds + 0.02f);
     ASSERT_EQ(heardAt("Chooseright").size(), 1u);
     EXPECT_EQ(toy("Penguin"), nullptr);  // bought: it does not come back
     EXPECT_EQ(toysInPanel(), 4);
     const double right = heardAt("Chooseright")[0];
-    EXPECT_NEAR(right - sent, ToysPanel::kFlySeconds, 2 * driver->frameStep());
+    EXPECT_NEAR(right - sent, Claw::kFlySeconds, 2 * driver->frameStep());
     driver->advance(static_cast<float>(right + 0.25 - world().clock().time()));  // reported 0.2 s after the judgement
     EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
     EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
@@ -224,9 +224,9 @@ TEST_F(ToysPanelTest, TapsDuringACatchWhileAToyWaitsOrWhileItFliesAreIgnored) {
     driver->advance(0.4f);
     ASSERT_TRUE(driver->tap("cashedToy"));  // while it flies
     ASSERT_TRUE(driver->tap("Duck"));
-    driver->advance(ToysPanel::kFlySeconds);
+    driver->advance(Claw::kFlySeconds);
     EXPECT_EQ(heardAt("ChooseError").size(), 1u);
-    driver->advance(ToysPanel::kFlySeconds);
+    driver->advance(Claw::kFlySeconds);
     EXPECT_EQ(heardAt("ChooseError").size(), 1u);
     EXPECT_EQ(heardAt("CatchTheToy").size(), 1u);
 
@@ -249,7 +249,7 @@ TEST_F(ToysPanelTest, TheGuideAimsAtTheWantedToyThenTheToyInTheDoorAndNowhereDur
     ASSERT_TRUE(driver->tap("cashedToy"));
     driver->advance(0.5f);
     EXPECT_EQ(panel()->getCorrectTransform(), nullptr);  // flying
-    driver->advance(ToysPanel::kFlySeconds);
+    driver->advance(Claw::kFlySeconds);
     EXPECT_EQ(panel()->getCorrectTransform(), toy("Hippo"));  // judged wrong: back to the machine
 
     ASSERT_NO_FATAL_FAILURE(catchToy("Hippo"));
@@ -269,7 +269,7 @@ TEST_F(ToysPanelTest, AToyTakenAwayDuringItsCatchEndsTheCatchAndTheMachineOpensA
     EXPECT_TRUE(driver->logged("ToysPanel: the toy being caught is gone; the catch ends"));
     EXPECT_TRUE(heardAt("CatchTheToy").empty());
     EXPECT_TRUE(ToolBool::isToysCanClick);
-    EXPECT_EQ(carriage()->localPosition(), eng::Vec3(ToysPanel::kHomeX, ToysPanel::kLiftedY, 0));
+    EXPECT_EQ(carriage()->localPosition(), eng::Vec3(Claw::kHomeX, Claw::kLiftedY, 0));
     EXPECT_EQ(panel()->getCorrectTransform(), toy("Duck"));
     ASSERT_NO_FATAL_FAILURE(catchToy("Duck"));
     sendUp();

@@ -17,6 +17,8 @@
 namespace game::test {
 namespace {
 
+constexpr eng::Vec2 kTicketPrinted{66, -218};  // the ticket's local place once printed
+
 using eng::test::Rgb;
 
 class ProduceCaptureTest : public ProduceTest {
@@ -70,7 +72,7 @@ TEST_F(ProduceCaptureTest, TheShelfWithABadPieceAndTheCanTheScaleWithItsTicketAn
         driver->advance(0.8f);
         capture(target, std::string(c.name) + "-printed");
         // The band at the top of the printed ticket, below the printer's slot.
-        eng::Vec2 band{TakeWeightPanel::kTicketPrinted.x, TakeWeightPanel::kTicketPrinted.y + 50};
+        eng::Vec2 band{kTicketPrinted.x, kTicketPrinted.y + 50};
         EXPECT_TRUE(isTicketYellow(pixelAt(target, *root->find("Scale/Printer/Paper"), band))) << "the ticket hangs out";
         ASSERT_TRUE(driver->tap("Ticket"));
         driver->advance(1.2f);

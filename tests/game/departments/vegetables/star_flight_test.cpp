@@ -17,7 +17,7 @@
 namespace game::test {
 namespace {
 
-constexpr float kStep = BornStarControler::kStepSeconds;
+constexpr float kStep = 1.0f / 60;  // one curve sample a frame at 60 frames a second
 
 // A bare world holding waypoint nodes and a star node with a particle effect.
 class StarFlightTest : public ::testing::Test {

@@ -19,6 +19,17 @@
 namespace game::test {
 namespace {
 
+// The station's fixed numbers: seconds, and local places in layout units.
+struct Station {
+    static constexpr float kPrintSeconds = 0.3f;                  // the ticket out of the printer
+    static constexpr eng::Vec3 kTicketPrinted{66, -218, 0};       // where it is printed to
+    static constexpr float kTicketToBagSeconds = 1;
+    static constexpr eng::Vec3 kBagInTheCart{-441, -378, 0};
+    static constexpr float kHandWaitSeconds = 0.5f;               // the drag hint: wait, tilt, drag
+    static constexpr float kHandTiltSeconds = 0.35f;
+    static constexpr float kHandDragSeconds = 1.5f;
+};
+
 // The scale's buttons in sibling order.
 constexpr const char* kButtons[] = {"daizhuangxihongshi", "daizhuangbaicai", "daizhuangputao", "daizhuangchengzi"};
 
@@ -35,13 +46,13 @@ protected:
     // Presses the right button and waits until the ticket is out of the printer.
     void pressRightAndPrint() {
         ASSERT_TRUE(driver->tap("daizhuangxihongshi"));
-        driver->advance(TakeWeightPanel::kPrintSeconds + 0.05f);
+        driver->advance(Station::kPrintSeconds + 0.05f);
     }
     // Sends the printed ticket onto the bag with a tap, and waits until it is stuck there.
     void labelTheBag() {
         ASSERT_NO_FATAL_FAILURE(pressRightAndPrint());
         ASSERT_TRUE(driver->tap("Ticket"));
-        driver->advance(TakeWeightPanel::kTicketToBagSeconds + 0.05f);
+        driver->advance(Station::kTicketToBagSeconds + 0.05f);
     }
     double opened = 0;
 };
@@ -103,7 +114,7 @@ TEST_F(TakeWeightPanelTest, TheRightButtonStartsTheStarsTicksPrintsTheTicketAndT
     EXPECT_FALSE(scale()->isScaleHintDue());
     EXPECT_TRUE(scale()->isTicketHintDue());
     EXPECT_EQ(ticket()->getComponent<SwapOrClick>(), nullptr);  // not while it prints
-    driver->advance(TakeWeightPanel::kPrintSeconds);
+    driver->advance(Station::kPrintSeconds);
     EXPECT_FALSE(ticketImage->maskable);
     EXPECT_NE(ticket()->getComponent<SwapOrClick>(), nullptr);
     EXPECT_EQ(ticket()->parent(), bag()->parent());  // drawn over the bag it goes onto
@@ -126,8 +137,8 @@ TEST_F(TakeWeightPanelTest, TheTicketPrintsOutUnderThePrinterToItsPlace) {
     EXPECT_LT(printed.y + halfTicket, printer->position().y + 1e-3f);  // its top at the slot or below
     // Printed to local (66, -218) in the paper roll it slid down from.
     eng::Vec2 inRoll = root->find("Scale/Printer/Paper")->worldMatrix().inverse().apply({printed.x, printed.y});
-    EXPECT_NEAR(inRoll.x, TakeWeightPanel::kTicketPrinted.x, 0.01);
-    EXPECT_NEAR(inRoll.y, TakeWeightPanel::kTicketPrinted.y, 0.01);
+    EXPECT_NEAR(inRoll.x, Station::kTicketPrinted.x, 0.01);
+    EXPECT_NEAR(inRoll.y, Station::kTicketPrinted.y, 0.01);
 }
 
 TEST_F(TakeWeightPanelTest, TheTicketGoesOntoTheBagByTapOrByADragLetGoAnywhere) {
@@ -152,7 +163,7 @@ TEST_F(TakeWeightPanelTest, TheTicketGoesOntoTheBagByTapOrByADragLetGoAnywhere) 
         EXPECT_FALSE(paper->getComponent<SwapOrClick>()->enabled());
         EXPECT_NE(paper->find("LookNice(Clone)"), nullptr);
         EXPECT_FALSE(root->find("BagHolder/Bag/TicketOnBag")->activeSelf());
-        driver->advance(TakeWeightPanel::kTicketToBagSeconds);
+        driver->advance(Station::kTicketToBagSeconds);
         EXPECT_TRUE(root->find("BagHolder/Bag/TicketOnBag")->activeSelf());
         EXPECT_FALSE(paper->activeSelf());
         EXPECT_TRUE(bag()->getComponent<TicketTool>()->canMove());
@@ -177,7 +188,7 @@ TEST_F(TakeWeightPanelTest, TheUnlabelledBagStaysAndTheLabelledBagGoesIntoTheCar
     driver->advance(0.1f);
     EXPECT_TRUE(model->needToBuy[1].isSucceedBuy);
     EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
-    EXPECT_EQ(bag()->localPosition(), TicketTool::kInTheCart);
+    EXPECT_EQ(bag()->localPosition(), Station::kBagInTheCart);
     EXPECT_NE(bag()->find("LookNice(Clone)"), nullptr);
     std::vector<std::string> lines = driver->logLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "成功购买了<color=green>VegetablesPanel</color>类型的商品： ，该商品的ID为0"), 1);
@@ -220,7 +231,7 @@ TEST_F(TakeWeightPanelTest, AHintEveryFourSecondsOnOneTimerThroughTheButtonTheTi
     at(12.1);
     ASSERT_EQ(hands(), 1u);
     EXPECT_TRUE(aHandNear(*root.get(), paper->position()));
-    at(12 + TakeWeightPanel::kHandWaitSeconds + TakeWeightPanel::kHandTiltSeconds + TakeWeightPanel::kHandDragSeconds + 0.05);
+    at(12 + Station::kHandWaitSeconds + Station::kHandTiltSeconds + Station::kHandDragSeconds + 0.05);
     EXPECT_TRUE(aHandNear(*root.get(), bag()->position()));
     at(14.9);
     EXPECT_EQ(hands(), 0u);

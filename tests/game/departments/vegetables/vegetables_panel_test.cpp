@@ -15,6 +15,13 @@
 namespace game::test {
 namespace {
 
+// The shelf's fixed numbers: seconds, and the can's local y in layout units.
+struct Shelf {
+    static constexpr float kCanSlideSeconds = 0.3f;  // the can comes in before the first bad piece
+    static constexpr float kCanInY = -381;
+    static constexpr float kFadeIntoCanAt = 0.8f;    // into the garbage flight, the piece fades
+};
+
 struct Box {
     float left, bottom, right, top;
 };
@@ -141,7 +148,7 @@ TEST_F(VegetablesPanelTest, TheFirstBadPieceBringsTheCanInBeforeItFliesAndLaterO
         const char* piece;
         float waitsForTheCan;
     };
-    for (const Throw& t : {Throw{"apple", VegetablesPanel::kCanSlideSeconds}, Throw{"Tomato", 0}}) {
+    for (const Throw& t : {Throw{"apple", Shelf::kCanSlideSeconds}, Throw{"Tomato", 0}}) {
         SCOPED_TRACE(t.piece);
         allGood();
         tool(t.piece)->SetBadFruit(true);
@@ -151,8 +158,8 @@ TEST_F(VegetablesPanelTest, TheFirstBadPieceBringsTheCanInBeforeItFliesAndLaterO
         while (piece(t.piece)->position() == shelfAt) driver->step();
         double leaves = world().clock().time() - tapped;
         EXPECT_NEAR(leaves, t.waitsForTheCan, 2 * driver->frameStep());
-        EXPECT_EQ(can()->localPosition().y, VegetablesPanel::kCanInY);
-        driver->advance(VegetablesPanel::kFadeIntoCanAt - 0.05f);
+        EXPECT_EQ(can()->localPosition().y, Shelf::kCanInY);
+        driver->advance(Shelf::kFadeIntoCanAt - 0.05f);
         EXPECT_EQ(tool(t.piece)->group()->alpha, 1);
         EXPECT_FALSE(ToolBool::isFruitCanClick);
         driver->advance(0.3f);  // in the can, back on the shelf and open again
@@ -213,19 +220,23 @@ TEST_F(VegetablesPanelTest, APieceDraggedAndLetGoAnywhereIsChosenAndFliesFromWhe
     }
 }
 
-TEST_F(VegetablesPanelTest, APieceBackOnTheShelfTurnsBadAboutOneTimeInFive) {
+TEST_F(VegetablesPanelTest, APieceBackOnTheShelfTurnsBadOneTimeInFive) {
+    // One in five over 1000 choices: 200, with a standard deviation of 13. The bounds lie three
+    // deviations out; one in ten more or less (100 or 300) lies four or more beyond them.
+    constexpr int kChoices = 1000, kFewest = 160, kMost = 240;
     ASSERT_NO_FATAL_FAILURE(openShelf(FruitType::Tomato));
     int bad = 0;
-    const int kChoices = 60;
     for (int i = 0; i < kChoices; ++i) {
         allGood();
-        ASSERT_NO_FATAL_FAILURE(choose("pear"));
+        ASSERT_TRUE(driver->tap("pear"));
+        for (int frame = 0; frame < 14; ++frame) world().frame(0.1f);  // the longest frames: 1.4 s
+        ASSERT_TRUE(ToolBool::isFruitCanClick) << i;
         if (!tool("pear")->isBed) continue;
         ++bad;
         EXPECT_EQ(spriteOf(*piece("pear")), "Sprites/Fruits/Bad/pear");
     }
-    EXPECT_GE(bad, 4);
-    EXPECT_LE(bad, 24);
+    EXPECT_GE(bad, kFewest);
+    EXPECT_LE(bad, kMost);
 }
 
 TEST_F(VegetablesPanelTest, TheGuidePointsAtTheWantedKindEvenWhenItIsBad) {
