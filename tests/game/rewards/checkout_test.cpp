@@ -142,6 +142,47 @@ TEST_F(CheckoutTest, AGoodDraggedOntoTheScannerIsScannedAndANoteDraggedOntoTheTi
     EXPECT_EQ(changeLines(), std::vector<std::string>{"找钱：5"});
 }
 
+TEST_F(CheckoutTest, EachItemBeepsAtTheScannerUnderAFlashingLightDropsIntoTheBagAndTheLastOneIsCheered) {
+    // Seconds after the tap: at the scanner (0.8 + 0.5 + 1.4), the light's three flashes, into the bag.
+    // The next item may be tapped, and after the last the cheer, as the item has dropped into the bag.
+    constexpr double kBeep = 2.7, kFlashesFrom = 2.9, kFlashesTo = 3.2, kInBag = 4.15, kOpenAgain = 4.45;
+    ASSERT_NO_FATAL_FAILURE(openCheckout(2));
+    const double frame = driver->frameStep();
+    std::vector<double> tapped;
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(ToolBool::isCakeCanClick);
+        ASSERT_TRUE(tapAGood());
+        tapped.push_back(world().clock().time());
+        // The scanner light, frame by frame: the times it comes full on after being off.
+        const eng::Image* light = node("ScanLight")->getComponent<eng::Image>();
+        std::vector<double> litAt;
+        bool off = light->color.a < 0.01f;  // the last flash leaves it on
+        while (world().clock().time() < tapped.back() + kOpenAgain + 0.05) {
+            driver->step();
+            const float alpha = light->color.a;
+            if (off && alpha > 0.99f) {
+                litAt.push_back(world().clock().time() - tapped.back());
+                off = false;
+            } else if (!off && alpha < 0.01f) {
+                off = true;
+            }
+        }
+        ASSERT_EQ(litAt.size(), 3u) << "three flashes";
+        EXPECT_GT(litAt.front(), kFlashesFrom);
+        EXPECT_LT(litAt.back(), kFlashesTo + 2 * frame);
+    }
+    ASSERT_EQ(heardAt("ScanCode").size(), 2u);
+    ASSERT_EQ(heardAt("ItemInBag").size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(heardAt("ScanCode")[i] - tapped[i], kBeep, 2 * frame) << "item " << i;
+        EXPECT_NEAR(heardAt("ItemInBag")[i] - tapped[i], kInBag, 2 * frame) << "item " << i;
+    }
+    driver->advance(0.5f);
+    ASSERT_EQ(heardAt("ParticalSoundEffect").size(), 1u) << "the last item only";
+    EXPECT_NEAR(heardAt("ParticalSoundEffect")[0] - tapped[1], kOpenAgain, 2 * frame);
+}
+
 TEST_F(CheckoutTest, ChangeComesBackOnceAfterTheNoteThatCoversThePrice) {
     struct Case {
         std::vector<std::string> notes;

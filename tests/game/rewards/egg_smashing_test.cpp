@@ -78,8 +78,10 @@ TEST(MedalDraw, EachEggHoldsItsOwnThreeMedalsAndGivesEachOfThem) {
 }
 
 TEST_F(EggSmashingTest, TheBlueEggsBlowPutsTheStickerOnDiskInTheFrameItsCountGrows) {
+    constexpr double kHammerSeconds = 1.5;  // to the egg 1 s, down and up 0.25 s each
     GameControler* hub = world().findComponent<GameControler>();
     hub->playingTime = 42.5f;
+    const double tapped = world().clock().time();
     ASSERT_TRUE(tapEgg("blue"));
     EXPECT_TRUE(eggs()->isStruck());
     EXPECT_EQ(EggEvents(), (std::vector<std::string>{"finsh_game", "smagg_egg"}));
@@ -98,6 +100,9 @@ TEST_F(EggSmashingTest, TheBlueEggsBlowPutsTheStickerOnDiskInTheFrameItsCountGro
         driver->step();
     }
     const double blowAt = world().clock().time();
+    ASSERT_EQ(heardAt("GetKard").size(), 1u) << "the blow is heard";
+    EXPECT_NEAR(heardAt("GetKard")[0] - tapped, kHammerSeconds, 2 * driver->frameStep());
+    EXPECT_NEAR(blowAt - tapped, kHammerSeconds, 2 * driver->frameStep());
     int medal = eggs()->medal();
     EXPECT_GE(medal, 0);
     EXPECT_LE(medal, 2);

@@ -2,6 +2,7 @@
 // timing, a video-unlocked option, the tapped options disabled, and the box and ribbon kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,31 @@ protected:
 
     game::testing::RewardedVideos videos{driver};
 };
+
+TEST_F(CakePanelTest, AfterAStepTheTraySlidesOutTo713InEightTenthsAndBackTo400InEightTenths) {
+    constexpr double kSlideSeconds = 0.8;
+    ASSERT_TRUE(driver->tap("Bottom3"));
+    struct Point {
+        double at;
+        float x;
+    };
+    std::vector<Point> path;
+    for (double end = world().clock().time() + 3.5; world().clock().time() < end;) {
+        driver->step();
+        path.push_back({world().clock().time(), trayX()});
+    }
+    auto left = std::find_if(path.begin(), path.end(), [](const Point& p) { return p.x > kTrayInX; });
+    ASSERT_NE(left, path.end()) << "the tray never moved";
+    auto far = std::max_element(path.begin(), path.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    auto back = std::find_if(far, path.end(), [](const Point& p) { return p.x == kTrayInX; });
+    ASSERT_NE(back, path.end()) << "the tray never came back";
+    const double frame = driver->frameStep();
+    EXPECT_NEAR(far->x, kTrayOutX, 1) << "out of view, and no farther";
+    EXPECT_NEAR(far->at - (left->at - frame), kSlideSeconds, 2 * frame);
+    EXPECT_NEAR(back->at - far->at, kSlideSeconds, 2 * frame);
+    for (auto p = left; p != far; ++p) EXPECT_GE((p + 1)->x, p->x) << "out all the way";
+    for (auto p = far; p != back; ++p) EXPECT_LE((p + 1)->x, p->x) << "back all the way";
+}
 
 TEST_F(CakePanelTest, AFreeCakeIsBuiltInFiveStepsWithoutAVideoAndKeepsItsBoxAndRibbon) {
     // No choice is wrong, so the wanted picture is "a cake", the list's own icon, on every opening.

@@ -106,6 +106,31 @@ TEST_F(DrinkPanelTest, AShelfDrinkRocksTheFridgeAndLandsInTheTrayTwoSecondsLater
     EXPECT_EQ(panel()->chosenName(), "KeLe");
 }
 
+TEST_F(DrinkPanelTest, TheFallingCopyDropsStraightDownToItsFloorInOneSecondAndIsThenGone) {
+    constexpr double kFallSeconds = 1;
+    ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::Milk));
+    ASSERT_TRUE(driver->tap("KeLe"));
+    while (heardAt("ItemFlying").empty()) driver->step();
+    const double made = heardAt("ItemFlying")[0];
+    eng::Handle<eng::Node> copy = root->find("drinkHolder/Shelves/KeLe(Clone)");
+    ASSERT_TRUE(copy);
+    const float x = copy->localPosition().x;
+    float lowest = copy->localPosition().y;
+    double gone = 0;
+    while (world().clock().time() < made + kFallSeconds + 0.2) {
+        driver->step();
+        if (!copy) {
+            if (gone == 0) gone = world().clock().time() - made;
+            continue;
+        }
+        EXPECT_LE(copy->localPosition().y, lowest) << "down all the way";
+        EXPECT_EQ(copy->localPosition().x, x);
+        lowest = copy->localPosition().y;
+    }
+    EXPECT_NEAR(lowest, kFallToY, 1);
+    EXPECT_NEAR(gone, kFallSeconds, 2 * driver->frameStep());
+}
+
 TEST_F(DrinkPanelTest, AWrongDrinkStaysInTheTrayIsJudgedWrongAgainAndEveryThirdShowsTheHand) {
     ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe));
     chooseAndDrop("QiShui");

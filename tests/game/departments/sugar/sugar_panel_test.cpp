@@ -18,6 +18,21 @@ namespace {
 
 constexpr int kSweetKinds = 6;
 
+// Each kind, in SugarType order: its bin, where the spoon dips into it on the phone and on the
+// tablet, the spoonfuls that buy it, the pieces a spoonful drops (this many or one less) and the
+// sound they land with.
+struct SweetKind {
+    const char* name;
+    eng::Vec2 scoopPhone, scoopTablet;
+    int needed, basePieces;
+    const char* dropSound;
+};
+constexpr SweetKind kSweets[kSweetKinds] = {
+    {"Sugar", {-201, 259}, {-157, 254}, 3, 8, "ThingsDrop1"},  {"Jelly", {160, 230}, {114, 254}, 3, 7, "ThingsDrop1"},
+    {"Seeds", {566, 262}, {397, 270}, 3, 15, "ThingsDrop1"},   {"Cake", {524, 519}, {346, 431}, 1, 6, "ThingsDrop2"},
+    {"Dount", {163, 519}, {110, 443}, 3, 7, "ThingsDrop1"},    {"Chocolata", {-172, 490}, {-145, 443}, 3, 6, "ThingsDrop3"},
+};
+
 bool near(eng::Vec3 a, eng::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
 
 TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndPourOverTheJar) {
@@ -44,7 +59,7 @@ TEST_F(SugarPanelTest, BothLayoutsHoldSixBigSeparateBinsThatTheSpoonDipsIntoAndP
         const eng::Affine counterToCard = card.worldMatrix().inverse() * counter.worldMatrix();
         std::vector<Box> bins;
         for (size_t k = 0; k < kSweetKinds; ++k) {
-            const SugarPanel::Kind& kind = SugarPanel::Kinds()[k];
+            const SweetKind& kind = kSweets[k];
             SCOPED_TRACE(std::string(kind.name));
             eng::Node* node = bin(std::string(kind.name));
             ASSERT_NE(node, nullptr);
@@ -84,7 +99,7 @@ TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) 
         SCOPED_TRACE(name);
         restart();
         ASSERT_NO_FATAL_FAILURE(openWanting(static_cast<SugarType>(k)));
-        const int needed = name == "Cake" ? 1 : 3;
+        const int needed = kSweets[k].needed;
         ASSERT_NO_FATAL_FAILURE(scoop(name));
         for (int i = 0; i < needed; ++i) {
             EXPECT_TRUE(heardAt("Chooseright").empty()) << "after " << i << " spoonfuls";
@@ -100,14 +115,25 @@ TEST_F(SugarPanelTest, CakeIsBoughtAfterOneSpoonfulAndEveryOtherKindAfterThree) 
     }
 }
 
-TEST_F(SugarPanelTest, EachSpoonfulDropsBasePiecesOrOneLessIntoItsJarAsBodies) {
+TEST_F(SugarPanelTest, EachSpoonfulDropsBasePiecesOrOneLessIntoItsJarAsBodiesWithItsOwnSound) {
+    constexpr double kLandsAfter = 2.45;  // to the jar 1 s, tip 0.5, pieces 0.3 + 0.15, back 0.5
     for (int k = 0; k < kSweetKinds; ++k) {
         SCOPED_TRACE(kAllSweets[k]);
         restart();
-        ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Cake));
-        if (k == static_cast<int>(SugarType::Cake)) continue;  // one spoonful would buy it
-        ASSERT_NO_FATAL_FAILURE(spoonful(kAllSweets[k]));
-        const int base = SugarPanel::Kinds()[static_cast<size_t>(k)].basePieces;
+        // Wanting another kind, so that one spoonful never buys it.
+        ASSERT_NO_FATAL_FAILURE(openWanting(k == static_cast<int>(SugarType::Cake) ? SugarType::Sugar : SugarType::Cake));
+        ASSERT_NO_FATAL_FAILURE(scoop(kAllSweets[k]));
+        const double poured = world().clock().time();
+        ASSERT_NO_FATAL_FAILURE(pour(kAllSweets[k]));
+        for (const char* drop : {"ThingsDrop1", "ThingsDrop2", "ThingsDrop3"}) {
+            if (drop != std::string(kSweets[k].dropSound)) {
+                EXPECT_TRUE(heardAt(drop).empty()) << drop;
+                continue;
+            }
+            ASSERT_EQ(heardAt(drop).size(), 1u) << drop;
+            EXPECT_NEAR(heardAt(drop)[0] - poured, kLandsAfter, 3 * driver->frameStep()) << drop;  // the tap, then waits by whole frames
+        }
+        const int base = kSweets[k].basePieces;
         const int dropped = static_cast<int>(pieces(static_cast<SugarType>(k)));
         EXPECT_TRUE(dropped == base || dropped == base - 1) << dropped;
         for (eng::Node* piece : panel()->PiecesIn(static_cast<SugarType>(k)))
@@ -189,7 +215,7 @@ TEST_F(SugarPanelTest, AJarTapRefillsTheSpoonAndTheGuidePointsAtTheJarWhileTheSp
 TEST_F(SugarPanelTest, TheSpoonGoesBackToTheScoopPointOrToWhereItWasLastTapped) {
     ASSERT_NO_FATAL_FAILURE(openWanting(SugarType::Seeds));
     ASSERT_NO_FATAL_FAILURE(spoonful("Seeds"));  // poured by a bin tap: back in the bin
-    EXPECT_TRUE(near(spoonNode()->localPosition(), SugarPanel::Kinds()[2].scoopPhone));
+    EXPECT_TRUE(near(spoonNode()->localPosition(), kSweets[2].scoopPhone));
 
     ASSERT_TRUE(driver->tap("Spoon"));  // refills without the scoop sound
     driver->advance(kScoopSeconds);
@@ -234,7 +260,7 @@ TEST_F(SugarPanelTest, TheTabletSpoonRestsSmallerDipsToFourFifthsAndPoursAtItsOw
         float rest;
         eng::Vec2 pour, scoop;
     };
-    const SugarPanel::Kind& sugar = SugarPanel::Kinds()[0];
+    const SweetKind& sugar = kSweets[0];
     for (const Case& c : {Case{{1920, 1080}, "SugarPanel(Clone)", 1, SugarPanel::kPourPhone, sugar.scoopPhone},
                           Case{{2048, 1536}, "SugarPanel_Ipad(Clone)", 0.7709f, SugarPanel::kPourTablet, sugar.scoopTablet}}) {
         SCOPED_TRACE(c.panelName);
