@@ -48,6 +48,20 @@ void replaceWithForeignDatabase(const fs::path& file) {
 }
 
 void addForeignTable(const fs::path& file) { runSql(file, "CREATE TABLE extra (x);"); }
+void deleteRows(const fs::path& file) { runSql(file, "DELETE FROM prefs;"); }
+void dropTable(const fs::path& file) { runSql(file, "DROP TABLE prefs;"); }
+// Our table's name over columns of another shape, holding the same keys as text.
+void otherSchema(const fs::path& file) {
+    runSql(file, "CREATE TABLE old AS SELECT key, CAST(value AS TEXT) AS value FROM prefs; DROP TABLE prefs; "
+                 "CREATE TABLE prefs (key TEXT, value TEXT); INSERT INTO prefs SELECT * FROM old; DROP TABLE old;");
+}
+void otherSchemaVersion(const fs::path& file) { runSql(file, "PRAGMA user_version = 7;"); }
+// Values of the wrong type past the table's checks: text, a real number, one too large for an int.
+void wrongValueTypes(const fs::path& file) {
+    runSql(file, "PRAGMA ignore_check_constraints = ON; UPDATE prefs SET value = 'seven' WHERE key = 'zero'; "
+                 "UPDATE prefs SET value = 1.5 WHERE key = 'isHaveStickers0'; "
+                 "UPDATE prefs SET value = 4294967296 WHERE key = 'highest';");
+}
 void empty(const fs::path& file) { fs::resize_file(file, 0); }
 void remove(const fs::path& file) { fs::remove(file); }
 
@@ -63,6 +77,11 @@ const DatabaseDamage kDatabaseDamage[] = {
     {"page scribbled over", scribbleLastPage, true},
     {"another program's database", replaceWithForeignDatabase, true},
     {"our table beside a stranger", addForeignTable, true},
+    {"rows deleted", deleteRows, false},
+    {"table dropped", dropTable, false},
+    {"our table's name in another shape", otherSchema, true},
+    {"another schema version", otherSchemaVersion, true},
+    {"values of the wrong type", wrongValueTypes, true},
     {"emptied", empty, false},
     {"deleted", remove, false},
 };
