@@ -182,6 +182,68 @@ TEST_F(GrownUpsTest, TheAlbumEmptiesOnlyAfterItsOwnConfirmation) {
     for (int i = 0; i < kStickerCount; ++i) EXPECT_EQ(eng::Prefs::shared().getInt(SaveControler::KeyFor(i), -1), 0) << i;
 }
 
+// After every tap each row shows what is stored, the tapped row its new state, the others theirs.
+TEST_F(GrownUpsTest, EachControlShowsItsNewStateAtOnceAndStoresIt) {
+    struct Tap {
+        const char* button;
+        const char* effects;  // what the rows read afterwards
+        const char* offers;
+        const char* home;
+        int effectsVolume;
+        bool offersOn, homeSecondTap;
+    };
+    const Tap taps[] = {
+        {"EffectsDown", "Sound effects 75 %", "Video offers on", "Home needs two taps off", 75, true, false},
+        {"EffectsDown", "Sound effects 50 %", "Video offers on", "Home needs two taps off", 50, true, false},
+        {"EffectsUp", "Sound effects 75 %", "Video offers on", "Home needs two taps off", 75, true, false},
+        {"OffersButton", "Sound effects 75 %", "Video offers off", "Home needs two taps off", 75, false, false},
+        {"HomeButton", "Sound effects 75 %", "Video offers off", "Home needs two taps on", 75, false, true},
+        {"OffersButton", "Sound effects 75 %", "Video offers on", "Home needs two taps on", 75, true, true},
+        {"HomeButton", "Sound effects 75 %", "Video offers on", "Home needs two taps off", 75, true, false},
+        {"EffectsUp", "Sound effects 100 %", "Video offers on", "Home needs two taps off", 100, true, false},
+        {"EffectsUp", "Sound effects 100 %", "Video offers on", "Home needs two taps off", 100, true, false},
+        {"EffectsDown", "Sound effects 75 %", "Video offers on", "Home needs two taps off", 75, true, false},
+        {"EffectsDown", "Sound effects 50 %", "Video offers on", "Home needs two taps off", 50, true, false},
+        {"EffectsDown", "Sound effects 25 %", "Video offers on", "Home needs two taps off", 25, true, false},
+        {"EffectsDown", "Sound effects 0 %", "Video offers on", "Home needs two taps off", 0, true, false},
+        {"EffectsDown", "Sound effects 0 %", "Video offers on", "Home needs two taps off", 0, true, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_EQ(text("EffectsText"), "Sound effects 100 %");
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(std::string(t.button) + " to " + t.effects + ", " + t.offers + ", " + t.home);
+        ASSERT_NO_FATAL_FAILURE(tapSetting(t.button));
+        EXPECT_EQ(text("EffectsText"), t.effects);
+        EXPECT_EQ(label("OffersButton"), t.offers);
+        EXPECT_EQ(label("HomeButton"), t.home);
+        EXPECT_EQ(text("MusicText"), "Music off");
+        EXPECT_EQ(grownups::EffectsVolume(), t.effectsVolume);
+        EXPECT_EQ(grownups::OffersOn(), t.offersOn);
+        EXPECT_EQ(grownups::HomeNeedsSecondTap(), t.homeSecondTap);
+    }
+}
+
+// The reset's question covers the settings while it is up, and Yes and No each take it away.
+TEST_F(GrownUpsTest, TheResetQuestionCoversTheSettingsUntilYesOrNoTakesItAway) {
+    auto questionShown = [this] { return driver->node("Canvas/GrownUpsPanel(Clone)/Card/Settings/Confirm")->activeInHierarchy(); };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_FALSE(questionShown());
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_NO_FATAL_FAILURE(tapSetting("ResetButton"));
+        EXPECT_TRUE(questionShown());
+        ASSERT_NO_FATAL_FAILURE(tapSetting("OffersButton"));  // under the question's shade
+        EXPECT_TRUE(grownups::OffersOn()) << "a row behind the question took a tap";
+        EXPECT_EQ(label("OffersButton"), "Video offers on");
+        ASSERT_NO_FATAL_FAILURE(tapSetting(std::string("Confirm/Card/") + answer));
+        EXPECT_FALSE(questionShown()) << "the question stays up";
+        EXPECT_TRUE(settingsShown());
+        ASSERT_NO_FATAL_FAILURE(tapSetting("OffersButton"));  // the rows take taps again
+        EXPECT_FALSE(grownups::OffersOn());
+        ASSERT_NO_FATAL_FAILURE(tapSetting("OffersButton"));
+    }
+}
+
 TEST_F(GrownUpsTest, TheEffectsVolumeScalesEveryEffect) {
     driver = std::make_unique<eng::TestDriver>();
     struct Case {
