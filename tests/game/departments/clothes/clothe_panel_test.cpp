@@ -64,10 +64,16 @@ TEST_F(ClothePanelTest, TheWantedKindDressesTheChildAndBuysAndTheOtherKindShakes
         EXPECT_EQ(heardAt("ChooseError").size(), 1u);
         EXPECT_EQ(childPlays(), "newAnimation_yaotou");
         EXPECT_EQ(root->find(std::string("Items/") + c.wrong)->getComponent<eng::DrawingLayer>()->sortingOrder, 20);
-        ASSERT_TRUE(driver->tap(c.right));  // during the head shake: ignored
-        driver->advance(1.9f);
-        EXPECT_TRUE(heardAt("Chooseright").empty());
-        driver->advance(0.2f);
+        // Taps inside the two seconds of the head shake, right and wrong alike, are refused.
+        const double shaken = world().clock().time();
+        for (double at : {0.0, 1.0, 1.9}) {
+            driver->advance(static_cast<float>(shaken + at - world().clock().time()));
+            ASSERT_TRUE(driver->tap(c.right)) << at;
+            ASSERT_TRUE(driver->tap(c.wrong)) << at;
+            EXPECT_TRUE(heardAt("Chooseright").empty()) << "right item taken " << at << " s into the shake";
+            EXPECT_EQ(heardAt("ChooseError").size(), 1u) << "wrong item taken " << at << " s into the shake";
+        }
+        driver->advance(static_cast<float>(shaken + 2.1 - world().clock().time()));
         EXPECT_EQ(childPlays(), "newAnimation_huanchong");
         EXPECT_NE(root->find(std::string("Items/") + c.wrong), nullptr);  // the wrong item stays
 

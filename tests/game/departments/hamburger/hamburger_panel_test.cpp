@@ -113,6 +113,9 @@ TEST_F(HamburgerPanelTest, AWrongFillingBouncesBackIntoItsButtonAsOneErrorAndNev
         driver->advance(1.2f);  // bouncing over the burger
         EXPECT_NE(piece->parent(), stack());
         EXPECT_FALSE(ToolBool::isHaumberCanClick);
+        ASSERT_TRUE(driver->tap(food(2)));  // a wanted filling, inside the lock: refused
+        driver->step();
+        EXPECT_NE(root->find("Foods/" + food(2))->getComponent<eng::Button>(), nullptr) << "taken during the bounce";
         driver->advance(kRejectedSeconds - 1.2f);
         EXPECT_EQ(piece->parent(), root->find("Foods/" + food(7)));
         EXPECT_FLOAT_EQ(piece->localPosition().x, 0);
@@ -204,6 +207,33 @@ TEST_F(HamburgerPanelTest, AFilledButtonNoLongerReactsAndTheGuideAimsAtTheFirstS
     EXPECT_TRUE(ToolBool::isHaumberCanClick);
     ASSERT_NO_FATAL_FAILURE(place(4));
     EXPECT_EQ(panel()->getCorrectTransform(), root->find("Foods/" + food(3)));
+}
+
+// Fillings placed in another order than the pictures': each tick lands on its own filling's picture.
+TEST_F(HamburgerPanelTest, EachPlacedFillingTicksItsOwnPictureWhateverTheOrder) {
+    struct Case {
+        std::vector<int> wanted;  // the pictures' fillings, left to right
+        std::vector<int> order;   // the order they are placed in
+    };
+    const Case cases[] = {{{4, 1, 3}, {3, 4, 1}}, {{4, 1, 3}, {1, 3, 4}}, {{0, 5, 7}, {7, 5, 0}}, {{2, 6, 1}, {6, 1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.order[0]) + ", " + std::to_string(c.order[1]) + ", " + std::to_string(c.order[2]));
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openWanting(c.wanted));
+        auto ticked = [&](size_t picture) {
+            return root->find("Wanted" + std::to_string(picture) + "/Picture/Done")->getComponent<eng::FadeGroup>()->alpha;
+        };
+        std::vector<bool> placed(3, false);
+        for (int part : c.order) {
+            ASSERT_NO_FATAL_FAILURE(place(part));
+            for (size_t i = 0; i < 3; ++i) {
+                placed[i] = placed[i] || c.wanted[i] == part;
+                EXPECT_FLOAT_EQ(ticked(i), placed[i] ? 1 : 0) << "picture " << i << " of filling " << c.wanted[i];
+                EXPECT_EQ(spriteOf(*root->find("Wanted" + std::to_string(i) + "/Picture")),
+                          "Sprites/HumbareButtons/h" + std::to_string(c.wanted[i]));
+            }
+        }
+    }
 }
 
 TEST_F(HamburgerPanelTest, RandomTapsAtAnyMomentNeverLeaveTheCounterStuck) {
