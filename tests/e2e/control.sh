@@ -20,6 +20,27 @@ found=$(sed -n 4p "$dir/answers")
 for key in path world screen rect components; do
     field "$found" "['nodes'][0]['$key']" "" >/dev/null || fail "a found node has $key"
 done
+# What the answers say, not only that they say it: the tap's place on the 1920 x 1080 screen, the
+# wait-for's cart the one found, and the found cart's path, look, rect and the centre of that rect.
+python3 - "$dir/answers" <<'PY' || { cat "$dir/answers"; fail "the answers' values"; }
+import json, sys
+answers = [json.loads(line) for line in open(sys.argv[1])]
+tap, waited, found = answers[1], answers[2], answers[3]
+def on_screen(x, y):
+    return 0 <= x <= 1920 and 0 <= y <= 1080
+assert on_screen(*tap['screen']), tap
+assert 0 <= waited['after'] <= 10, waited
+cart = found['nodes'][0]
+assert len(found['nodes']) == 1, found
+assert waited['nodes'][0]['path'] == cart['path'] == 'Canvas/MainBG/yellowCar', (waited, cart)
+assert cart['sprite'] == 'Sprites/AD/yellownei' and cart['childNames'] == ['wai'], cart
+images = [c for c in cart['components'] if c['type'] == 'Image']
+assert images and images[0]['fields']['sprite'] == cart['sprite'], cart['components']
+x, y, w, h = cart['rect']
+assert w > 0 and h > 0 and on_screen(x, y) and on_screen(x + w, y + h), cart['rect']
+assert cart['screen'] == [x + w / 2, y + h / 2], (cart['screen'], cart['rect'])
+assert cart['world'] == cart['worldPosition'] and len(cart['world']) == 3, cart
+PY
 
 # Failures answer ok:false and the game goes on; no quit: the end of input ends the run.
 printf 'jump 3\ntap Nowhere\nwait-for 0.5 node Nowhere\nstate\n' \
@@ -36,6 +57,7 @@ expect 3 "wait-for node Nowhere: not there after 0.5 s"
 state=$(sed -n 4p "$dir/answers")
 [ "$(field "$state" "['time']")" = 0.5 ] || fail "state after the timed-out wait-for: game time 0.5 (got $state)"
 [ "$(field "$state" "['switches']['isCanHandle']")" = True ] || fail "state carries the switches"
+[ "$(field "$state" "['scene']")" = 0 ] || fail "state names the logo scene (got $state)"
 
 # Every line gets one answer: blank lines, spaces and comments an ok with nothing to do.
 printf 'state\n\n   \n# c\nstate\nquit\n' | "$game" --headless --control --scene 2 >"$dir/answers" 2>"$dir/log" \
