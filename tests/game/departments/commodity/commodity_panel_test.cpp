@@ -1,5 +1,5 @@
 // The daily-goods panel: its layout, the flight of a tapped item's copy, judging it at the wanted
-// picture, the guide's target, and closing at any moment.
+// picture, the guide's target (closing at any moment: tests/game/panels/close_mid_purchase_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -204,23 +204,6 @@ TEST_F(CommodityPanelTest, WithoutADailyGoodsEntryThePanelPlaysForTheToothMug) {
     EXPECT_EQ(world().findByName("CommodityPanel(Clone)"), nullptr);
     EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
     EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-}
-
-TEST_F(CommodityPanelTest, TheCloseButtonWorksAtEveryMomentOfTheFlight) {
-    for (float afterTap : {0.1f, 0.6f, 1.3f}) {  // fading, flying, landed and judged right
-        SCOPED_TRACE(afterTap);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openWanting(CommodType::towel));
-        ASSERT_TRUE(driver->tap("towel"));
-        driver->advance(afterTap);
-        ASSERT_TRUE(driver->tap("CloseButton"));
-        EXPECT_EQ(world().findByName("CommodityPanel(Clone)"), nullptr);
-        EXPECT_FALSE(ToolBool::isOpeningPanel);
-        driver->advance(2.0f);
-        EXPECT_EQ(model->needToBuy[1].isSucceedBuy, false);
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The drinks panel: its templates, choosing and dropping a drink, judging the lying drink, the
-// guide's target, and closing at any moment.
+// guide's target (closing at any moment: tests/game/panels/close_mid_purchase_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,35 +218,6 @@ TEST_F(DrinkPanelTest, WithoutAUsableDrinksEntryThePanelPlaysForLanMeiZhi) {
         EXPECT_FALSE(model->needToBuy[0].isSucceedBuy);
         EXPECT_EQ(model->needToBuy[1].isSucceedBuy, c.listEntryBought);
         EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-    }
-}
-
-TEST_F(DrinkPanelTest, TheCloseButtonWorksAtEveryMomentOfTheGame) {
-    struct Case {
-        const char* what;
-        float afterTap;  // seconds after the shelf tap
-        bool sendUpFirst;
-    };
-    const Case cases[] = {
-        {"rocking", 0.4f, false}, {"falling", 1.5f, false}, {"in the tray", 2.5f, false}, {"flying up", 2.5f, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openWanting(DrinksType::KeLe));
-        ASSERT_TRUE(driver->tap("KeLe"));
-        driver->advance(c.afterTap);
-        if (c.sendUpFirst) {
-            ASSERT_TRUE(driver->tap("LyingDrink"));
-            driver->advance(0.3f);
-        }
-        ASSERT_TRUE(driver->tap("CloseButton"));
-        EXPECT_EQ(world().findByName("DrinksPanel(Clone)"), nullptr);
-        EXPECT_FALSE(ToolBool::isOpeningPanel);
-        driver->advance(3.0f);
-        EXPECT_TRUE(heardAt("Chooseright").empty());
-        EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
     }
 }
 

@@ -1,5 +1,5 @@
 // The claw machine: its layouts, the catch's timing, caught toys leaving the machine, the prize door,
-// judging the caught toy, the guide's target in each phase, and closing at any moment.
+// judging the caught toy, the guide's target in each phase.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -282,38 +282,6 @@ TEST_F(ToysPanelTest, WithoutAToysEntryThePanelShowsTheHippo) {
     EXPECT_EQ(panel()->wantedName(), "Hippo");
     EXPECT_EQ(spriteOf(*root->find("WantedFrame/needBuyImage")), "Sprites/Toys/Hippo");
     EXPECT_EQ(panel()->getCorrectTransform(), toy("Hippo"));
-}
-
-TEST_F(ToysPanelTest, TheCloseButtonWorksAtEveryMomentOfTheGame) {
-    struct Case {
-        const char* what;
-        float afterTap;  // seconds after the tap on the toy
-        bool sendUp;
-    };
-    // The monkey is the farthest toy: 4.2 s of travel, the grip at 5.6 s, the door from 10.1 s.
-    const Case cases[] = {{"opening the claw", 0.1f, false}, {"travelling", 1.0f, false}, {"gripping", 5.6f, false},
-                          {"carrying", 7.5f, false},         {"dropping", 9.0f, false},  {"door opening", 10.3f, false},
-                          {"in the door", 11.0f, false},     {"flying up", 11.0f, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openWanting(ToyType::Monkey));
-        ASSERT_TRUE(driver->tap("Monkey"));
-        driver->advance(c.afterTap);
-        if (c.sendUp) {
-            ASSERT_TRUE(panel()->isToyWaitingInDoor());
-            ASSERT_TRUE(driver->tap("cashedToy"));
-            driver->advance(0.5f);
-        }
-        ASSERT_TRUE(driver->tap("CloseButton"));
-        EXPECT_EQ(world().findByName("ToysPanel(Clone)"), nullptr);
-        EXPECT_FALSE(ToolBool::isOpeningPanel);
-        driver->advance(3.0f);
-        EXPECT_TRUE(heardAt("Chooseright").empty());
-        EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
-    }
 }
 
 }  // namespace

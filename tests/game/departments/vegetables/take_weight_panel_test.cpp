@@ -261,38 +261,5 @@ TEST_F(TakeWeightPanelTest, AProduceWithNoBagIsLoggedAndNoButtonIsRight) {
     EXPECT_NE(world().findByName("TakeWeightPanel(Clone)"), nullptr);
 }
 
-TEST_F(TakeWeightPanelTest, TheCloseButtonWorksAtEveryMomentOfTheStation) {
-    struct Case {
-        const char* what;
-        int steps;          // 1 pressed, 2 ticket tapped, 3 bag tapped
-        float afterLast;    // seconds after the last step
-    };
-    const Case cases[] = {{"pulsing", 0, 2.1f}, {"printing", 1, 0.1f}, {"ticket flying", 2, 0.5f},
-                          {"bag flying", 3, 0.5f}, {"bought, closing", 3, 1.2f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openScale(FruitType::Tomato));
-        if (c.steps >= 1) ASSERT_TRUE(driver->tap("daizhuangxihongshi"));
-        if (c.steps >= 2) {
-            driver->advance(0.4f);
-            ASSERT_TRUE(driver->tap("Ticket"));
-        }
-        if (c.steps >= 3) {
-            driver->advance(1.1f);
-            ASSERT_TRUE(driver->tap("Bag"));
-        }
-        driver->advance(c.afterLast);
-        ASSERT_TRUE(driver->tap("CloseButton"));
-        EXPECT_EQ(world().findByName("TakeWeightPanel(Clone)"), nullptr);
-        EXPECT_FALSE(ToolBool::isOpeningPanel);
-        bool reported = model->needToBuy[1].isSucceedBuy;
-        driver->advance(5);
-        EXPECT_EQ(model->needToBuy[1].isSucceedBuy, reported);  // nothing happens after the close
-        EXPECT_EQ(reported, std::string(c.what) == "bought, closing");
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-    }
-}
-
 }  // namespace
 }  // namespace game::test

@@ -271,42 +271,5 @@ TEST_F(VegetablesPanelTest, ThreeWantedPiecesHandThePurchaseToTheWeighingStation
     EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
 }
 
-TEST_F(VegetablesPanelTest, TheCloseButtonWorksAtEveryMomentOfTheShelf) {
-    struct Case {
-        const char* what;
-        const char* piece;
-        bool bad;
-        float afterTap;
-    };
-    const Case cases[] = {{"flying to the cart", "Tomato", false, 0.5f}, {"can sliding in", "apple", true, 0.1f},
-                          {"flying into the can", "apple", true, 0.9f}, {"flashing the error", "pear", false, 1.1f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        ASSERT_NO_FATAL_FAILURE(openShelf(FruitType::Tomato));
-        tool(c.piece)->SetBadFruit(c.bad);
-        ASSERT_TRUE(driver->tap(c.piece));
-        driver->advance(c.afterTap);
-        ASSERT_TRUE(driver->tap("CloseButton"));
-        EXPECT_EQ(world().findByName("VegetablesPanel(Clone)"), nullptr);
-        EXPECT_FALSE(ToolBool::isOpeningPanel);
-        driver->advance(3);
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Error).empty());
-        EXPECT_TRUE(driver->logLines(eng::log::Level::Warning).empty());
-    }
-    // Closed between the success and the hand-over: the station does not open.
-    restart();
-    ASSERT_NO_FATAL_FAILURE(openShelf(FruitType::Tomato));
-    for (int i = 0; i < 3; ++i) {
-        allGood();
-        ASSERT_NO_FATAL_FAILURE(choose("Tomato"));
-    }
-    ASSERT_EQ(heardAt("Chooseright").size(), 1u);
-    ASSERT_TRUE(driver->tap("CloseButton"));
-    driver->advance(2);
-    EXPECT_EQ(world().findByName("TakeWeightPanel(Clone)"), nullptr);
-    EXPECT_FALSE(model->needToBuy[1].isSucceedBuy);
-}
-
 }  // namespace
 }  // namespace game::test
