@@ -103,6 +103,7 @@ TEST_F(ModelTest, TheFirstFrameDrawsTheListOnceAndStickerSlotsExistBefore) {
     Model* model = world().createNode("Hub")->addComponent<Model>();
     EXPECT_TRUE(model->needToBuy.empty());
     EXPECT_EQ(model->isHaveStickers, (std::array<int, 9>{}));
+    EXPECT_EQ(kDepartmentCount, 9) << "the lists draw from nine departments";
     driver->step();
     ASSERT_TRUE(keepsInvariants(model->needToBuy));
     std::vector<std::string> first = describe(model->needToBuy);

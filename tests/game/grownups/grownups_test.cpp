@@ -99,11 +99,14 @@ TEST_F(GrownUpsTest, TheSumHasThreeDifferentAnswersOneOfThemRight) {
         world().random() = eng::Random(seed);
         hold("GrownUpsButton", 2.2f);
         ASSERT_NE(panel(), nullptr);
+        constexpr int kThree = 3;
         int right = 0;
-        for (int i = 0; i < GrownUpsPanel::kAnswers; ++i) {
+        for (int i = 0; i < kThree; ++i) {
             right += panel()->AnswerOn(i) == panel()->Sum();
-            for (int j = i + 1; j < GrownUpsPanel::kAnswers; ++j) EXPECT_NE(panel()->AnswerOn(i), panel()->AnswerOn(j));
+            for (int j = i + 1; j < kThree; ++j) EXPECT_NE(panel()->AnswerOn(i), panel()->AnswerOn(j));
+            EXPECT_NE(driver->node("Canvas/GrownUpsPanel(Clone)/Card/Question/Answer" + std::to_string(i)), nullptr) << i;
         }
+        EXPECT_EQ(driver->node("Canvas/GrownUpsPanel(Clone)/Card/Question/Answer3"), nullptr) << "three answers, no more";
         EXPECT_EQ(right, 1) << seed;
         EXPECT_GE(panel()->Sum(), 6);
     }
