@@ -369,7 +369,7 @@ TEST_F(ListBarTest, TheFirstSlotPulsesAndThePulseMovesOnWhenItIsBought) {
 
 TEST_F(ListBarTest, AnIconSendsTheShopperAndATapDuringTheWalkOnlyPulses) {
     openBarOnTheFreeFloor(firstOf(5));
-    const float target = PlayerControler::DepartmentFloorX(GamePanel::DrinksPanel);
+    const float target = 503;  // the drinks' floor x
     const float walkSeconds = std::abs(floorX() - target) / Walk::kSpeed;
     tapNode(icon(GamePanel::DrinksPanel));
     EXPECT_TRUE(eng::tween::isTweening(&icon(GamePanel::DrinksPanel)));

@@ -89,6 +89,28 @@ TEST_F(WalkingTest, ListIconWalkGoesAtFiveHundredAUnitsASecondThenOpens) {
     EXPECT_NE(driver->node("DrinksPanel(Clone)"), nullptr) << "the panel opens 0.3 s after arriving";
 }
 
+TEST_F(WalkingTest, AListIconWalkStopsInFrontOfEachDepartment) {
+    struct Stop {
+        GamePanel department;
+        float floorX;
+    };
+    const Stop stops[] = {{GamePanel::VegetablesPanel, 1226}, {GamePanel::DrinksPanel, 503},  {GamePanel::CommodityPanel, -141},
+                          {GamePanel::ToysPanel, -768},       {GamePanel::ClothesPanel, -1610}, {GamePanel::SugarPanel, 1618},
+                          {GamePanel::CakePanel, 787},        {GamePanel::HamburgerPanel, -71}, {GamePanel::FishPanel, -1047}};
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(GamePanelName(stop.department));
+        listOf(stop.department);
+        const float from = stop.floorX > 0 ? stop.floorX - 250 : stop.floorX + 250;
+        placeFloor(from);
+        shopper().PlayerGoToPanel(stop.department);
+        driver->advance(250.0f / Walk::kSpeed + 0.05f);
+        EXPECT_FLOAT_EQ(floorX(), stop.floorX);
+        driver->advance(3);  // the panel opens; the shopper is done
+        closePanels();
+        ToolBool::isCanHandle = true;
+    }
+}
+
 TEST_F(WalkingTest, ListIconWalkFacesTheWayItGoes) {
     listOf(GamePanel::DrinksPanel);
     placeFloor(-141);
