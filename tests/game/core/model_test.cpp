@@ -76,6 +76,8 @@ TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
     std::set<int> ingredientsSeen;
     ItemsSeen itemsSeen;
     std::map<int, int> departmentsSeen;
+    std::map<std::pair<int, int>, int> itemCounts;  // by department and item
+    std::map<int, int> ingredientCounts;
     for (int n = 0; n < kLists; ++n) {
         model->needToBuy.clear();
         model->GenerateTheDemand();
@@ -84,7 +86,9 @@ TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
         noteItems(model->needToBuy, itemsSeen);
         for (const NeedToBuy& entry : model->needToBuy) {
             ++departmentsSeen[static_cast<int>(entry.needBuyPanel)];
+            ++itemCounts[{static_cast<int>(entry.needBuyPanel), entry.needBuyId}];
             ingredientsSeen.insert(entry.haumberNeedPart.begin(), entry.haumberNeedPart.end());
+            for (int part : entry.haumberNeedPart) ++ingredientCounts[part];
         }
     }
     // Shares 1/3, 4/9 and 2/9; a standard error is about 0.0016, so 0.01 fails only on a real fault.
@@ -97,6 +101,17 @@ TEST_F(ModelTest, HundredThousandListsKeepEveryInvariantAndTheirSizeShares) {
     ASSERT_EQ(departmentsSeen.size(), 9u);
     for (auto [department, count] : departmentsSeen)
         EXPECT_NEAR(count / double(kLists), (5 * 3 + 6 * 4 + 7 * 2) / 9.0 / 9.0, 0.01) << department;
+    // Within a department every item it may ask for is equally likely, and a burger's three
+    // ingredients are three of the eight, each as likely: 3 in 8 burgers hold it. With 66,000
+    // entries per department a share's standard error is under 0.002.
+    const int kItemsOf[kDepartmentCount] = {4, 9, 12, 5, 2, 6, 1, 1, 5};
+    for (auto [key, count] : itemCounts) {
+        const auto [department, item] = key;
+        EXPECT_NEAR(count / double(departmentsSeen[department]), 1.0 / kItemsOf[department], 0.01)
+            << GamePanelName(static_cast<GamePanel>(department)) << " item " << item;
+    }
+    const int burgers = departmentsSeen[static_cast<int>(GamePanel::HamburgerPanel)];
+    for (auto [part, count] : ingredientCounts) EXPECT_NEAR(count / double(burgers), 3.0 / 8, 0.01) << "ingredient " << part;
 }
 
 TEST_F(ModelTest, TheFirstFrameDrawsTheListOnceAndStickerSlotsExistBefore) {

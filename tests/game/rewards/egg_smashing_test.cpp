@@ -4,6 +4,7 @@
 // still out when another egg is struck.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ TEST(MedalDraw, EachEggHoldsItsOwnThreeMedalsAndGivesEachOfThem) {
         std::set<int> seen;
         for (int draw = 0; draw < 300; ++draw) seen.insert(SmashingTheEggPanel::DrawMedal(c.egg, random));
         EXPECT_EQ(seen, c.medals);
+        // Each of the three as likely: 1000 of 3000 draws, a standard deviation of 26; a share one
+        // in ten off (700 or 1300) lies far outside 920 to 1080.
+        std::map<int, int> counts;
+        for (int draw = 0; draw < 3000; ++draw) ++counts[SmashingTheEggPanel::DrawMedal(c.egg, random)];
+        for (int medal : c.medals) {
+            EXPECT_GE(counts[medal], 920) << "medal " << medal;
+            EXPECT_LE(counts[medal], 1080) << "medal " << medal;
+        }
     }
 }
 
