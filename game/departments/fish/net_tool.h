@@ -27,7 +27,7 @@ class NetTool final : public eng::Component, public eng::TriggerHandler {
     ENG_COMPONENT(NetTool)
 public:
     static constexpr float kFrameSeconds = 0.1f;  // each frame of the closing net
-    static constexpr eng::Vec3 kRestPlace{1140, -20, 0};  // local place a broken net goes back to
+    static constexpr eng::Vec3 kRestPlace{1104, -58, 0};  // local place a broken net goes back to
     static constexpr float kBrokenWaitSeconds = 1.0f;
     static constexpr float kBackSeconds = 1.0f;
 
