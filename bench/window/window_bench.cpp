@@ -201,44 +201,54 @@ void launch(const Programs& p) {
                     median(s.ms) / minimal);
 }
 
+// A program whose CPU is sampled: `wait` seconds after its first frame, over `over` seconds.
+struct CpuSample {
+    std::string name;
+    std::vector<std::string> args;
+    double wait = 3, over = 5;
+    std::vector<double> cpuMsPerSecond;
+};
+
+// Runs the program once and keeps its CPU milliseconds per second; prints the run as `label`.
+void sampleCpu(CpuSample& s, const std::string& label) {
+    Child child(s.args);
+    if (!child.waitFor(kFirstFrame, 20000)) {
+        std::printf("  %s showed no frame\n", s.name.c_str());
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(s.wait));
+    double before = child.cpuSeconds();
+    auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(s.over));
+    double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
+    child.end();
+    s.cpuMsPerSecond.push_back(cpu);
+    std::printf("  %s  %-16s %6.1f CPU ms/s\n", label.c_str(), s.name.c_str(), cpu);
+}
+
+// Each sample's median against the first's (the minimal program's).
+void printRatios(const std::string& label, const std::vector<CpuSample>& samples) {
+    double minimal = median(samples[0].cpuMsPerSecond);
+    for (size_t k = 1; k < samples.size(); ++k) {
+        double game = median(samples[k].cpuMsPerSecond);
+        std::printf("%s median: minimal %.1f, %s %.1f CPU ms/s: %.2f x the minimal program\n", label.c_str(), minimal,
+                    samples[k].name.c_str(), game, game / minimal);
+    }
+}
+
 // CPU of the title idling against the minimal program's at the same window size, both sizes
 // interleaved in every round; with a second build of the game (--before), that too, for a
 // before-and-after measured side by side.
 void idle(const Programs& p) {
-    struct Idler {
-        std::string name;
-        std::vector<std::string> args;
-        std::vector<double> cpuMsPerSecond;
-    };
     int runs = std::max(p.runs / 2, 1);
     std::printf("idling: CPU ms per second over 5 s, after 3 s; %d interleaved rounds\n", runs);
     for (const char* size : {"1920x1080", "800x600"}) {
-        std::vector<Idler> idlers{{"minimal program", {p.minimal, "--size", size}, {}},
-                                  {"title", gameArgs(p.game, {"--size", size, "--scene", "1"}), {}}};
-        if (!p.before.empty())
-            idlers.push_back({"title (before)", gameArgs(p.before, {"--size", size, "--scene", "1"}), {}});
+        std::vector<CpuSample> idlers{{"minimal program", {p.minimal, "--size", size}},
+                                      {"title", gameArgs(p.game, {"--size", size, "--scene", "1"})}};
+        if (!p.before.empty()) idlers.push_back({"title (before)", gameArgs(p.before, {"--size", size, "--scene", "1"})});
         for (int run = 0; run < runs; ++run)
-            for (Idler& i : idlers) {
-                Child child(i.args);
-                if (!child.waitFor(kFirstFrame, 20000)) {
-                    std::printf("  %s showed no frame\n", i.name.c_str());
-                    continue;
-                }
-                std::this_thread::sleep_for(std::chrono::seconds(3));
-                double before = child.cpuSeconds();
-                auto t0 = Clock::now();
-                std::this_thread::sleep_for(std::chrono::seconds(5));
-                double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
-                child.end();
-                i.cpuMsPerSecond.push_back(cpu);
-                std::printf("  %s round %d  %-16s %6.1f CPU ms/s\n", size, run + 1, i.name.c_str(), cpu);
-            }
-        double minimal = median(idlers[0].cpuMsPerSecond);
-        for (size_t k = 1; k < idlers.size(); ++k) {
-            double game = median(idlers[k].cpuMsPerSecond);
-            std::printf("%s median: minimal %.1f, %s %.1f CPU ms/s: %.2f x the minimal program\n", size, minimal,
-                        idlers[k].name.c_str(), game, game / minimal);
-        }
+            for (CpuSample& i : idlers) sampleCpu(i, std::string(size) + " round " + std::to_string(run + 1));
+        printRatios(size, idlers);
     }
 }
 
@@ -351,45 +361,18 @@ void drag(const Programs& p, const std::filesystem::path& dir) {
     text << "quit\n";
     std::filesystem::path script = dir / "drag.txt";
     std::ofstream(script) << text.str();
-    struct Dragger {
-        std::string name;
-        std::vector<std::string> args;
-        double wait;  // seconds from the first frame to the first sample
-        std::vector<double> cpuMsPerSecond;
+    auto game = [&script](const std::string& build) {
+        return gameArgs(build, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script.string()});
     };
-    std::vector<Dragger> draggers{
-        {"minimal program", {p.minimal, "--size", "1920x1080"}, 3, {}},
-        {"game", gameArgs(p.game, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script", script.string()}),
-         kBeforeDrags + 1.5, {}}};
-    if (!p.before.empty())
-        draggers.push_back({"before", gameArgs(p.before, {"--size", "1920x1080", "--scene", "1", "--seed", "4", "--script",
-                                                          script.string()}),
-                            kBeforeDrags + 1.5, {}});
+    std::vector<CpuSample> draggers{{"minimal program", {p.minimal, "--size", "1920x1080"}, 3, 8},
+                                    {"game", game(p.game), kBeforeDrags + 1.5, 8}};
+    if (!p.before.empty()) draggers.push_back({"before", game(p.before), kBeforeDrags + 1.5, 8});
     int runs = std::max(p.runs / 2, 1);
     std::printf("dragging the floor in a 1920 x 1080 window: CPU ms per second over 8 s of drags; %d interleaved rounds\n",
                 runs);
     for (int run = 0; run < runs; ++run)
-        for (Dragger& d : draggers) {
-            Child child(d.args);
-            if (!child.waitFor(kFirstFrame, 20000)) {
-                std::printf("  %s showed no frame\n", d.name.c_str());
-                continue;
-            }
-            std::this_thread::sleep_for(std::chrono::duration<double>(d.wait));
-            double before = child.cpuSeconds();
-            auto t0 = Clock::now();
-            std::this_thread::sleep_for(std::chrono::seconds(8));
-            double cpu = (child.cpuSeconds() - before) * 1000.0 / (msSince(t0) / 1000.0);
-            child.end();
-            d.cpuMsPerSecond.push_back(cpu);
-            std::printf("  round %d  %-16s %6.1f CPU ms/s\n", run + 1, d.name.c_str(), cpu);
-        }
-    double minimal = median(draggers[0].cpuMsPerSecond);
-    for (size_t k = 1; k < draggers.size(); ++k) {
-        double game = median(draggers[k].cpuMsPerSecond);
-        std::printf("median: minimal %.1f, %s %.1f CPU ms/s: %.2f x the minimal program\n", minimal,
-                    draggers[k].name.c_str(), game, game / minimal);
-    }
+        for (CpuSample& d : draggers) sampleCpu(d, "round " + std::to_string(run + 1));
+    printRatios("drag", draggers);
 }
 
 void capture(const Programs& p, const std::filesystem::path& dir) {
