@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rewards/smash_eggs_panel.h"
+#include "tests/game/panels/layout_boxes.h"
 #include "tests/game/rewards/end_of_visit_fixture.h"
 
 namespace game::test {
@@ -39,6 +40,9 @@ TEST_F(EggMachineTest, TheTicketTakesOneTapAndTheHandleWorksOnlyOnceTheTicketIsI
     EXPECT_NEAR(ticket()->localPosition().x, -110.9, 0.01);
     EXPECT_TRUE(machine()->isHandleWaiting());
 
+    ASSERT_NE(node("HandleSeat/Seat"), nullptr);
+    EXPECT_TRUE(inside(boxIn(*handle(), *node("HandleSeat/Seat")), boxIn(*node("HandleSeat/Seat"), *node("HandleSeat/Seat"))))
+        << "at rest the knob sits in its seat";
     ASSERT_TRUE(tapNode(handle()));
     double turned = world().clock().time();
     EXPECT_EQ(heardAt("RoleTheEgg").size(), 1u);
@@ -47,6 +51,9 @@ TEST_F(EggMachineTest, TheTicketTakesOneTapAndTheHandleWorksOnlyOnceTheTicketIsI
     EXPECT_EQ(heardAt("RoleTheEgg").size(), 1u) << "the handle turns once";
     advanceTo(turned + 0.55);
     EXPECT_NEAR(handle()->localPosition().y, -33, 0.01);
+    // Pulled down, the knob still sits in its seat, a slot from where it rested to where it went.
+    const eng::Node& seat = *node("HandleSeat/Seat");
+    EXPECT_TRUE(inside(boxIn(*handle(), seat), boxIn(seat, seat)));
 
     advanceTo(turned + 5.317 + 3 - 0.05);
     EXPECT_FALSE(world().findByName("SmashingTheEggPanel(Clone)"));
