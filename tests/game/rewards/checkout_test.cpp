@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/rewards/checkout_till.h"
+#include "tests/game/panels/layout_boxes.h"
 #include "tests/game/rewards/end_of_visit_fixture.h"
 
 namespace game::test {
@@ -97,6 +98,33 @@ TEST_F(CheckoutTest, FiveItemsScanOneAtATimeAtFiveEachThenThePurseOpens) {
 // The goods and the notes go where a child would drag them: a good dropped on the scanner is scanned
 // as a tapped one is, a note dropped on the till is paid; dropped anywhere else, either springs back
 // to where it lay and nothing is scanned or paid.
+// A scanned good drops into the bag and stays inside it, on every screen and whichever good it is:
+// from the moment it is over the bag until it is gone, it never shows below the bag's bottom.
+TEST_F(CheckoutTest, AScannedGoodNeverPokesOutOfTheBagsBottom) {
+    for (const Screen& s : {Screen{1920, 1080}, Screen{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width));
+        restart(s.width, s.height);
+        ASSERT_NO_FATAL_FAILURE(openCheckout(kDepartmentCount));
+        eng::Node* inBag = node("Bag/itemInDaiZi");
+        const eng::Node& bag = *node("Bag/BagFront");
+        const Box bagBox = boxIn(bag, bag);
+        int seen = 0;
+        while (eng::Node* good = checkout()->getCorrectTransform()) {
+            ASSERT_TRUE(tapNode(good));
+            for (float t = 0; t < 4.5f; t += driver->frameStep()) {
+                driver->step();
+                for (size_t i = 0; i < inBag->childCount(); ++i) {
+                    const eng::Node& dropped = *inBag->child(i);
+                    if (!dropped.getComponent<eng::RectSize>()) continue;
+                    EXPECT_GE(boxIn(dropped, bag).bottom, bagBox.bottom) << dropped.name();
+                    ++seen;
+                }
+            }
+        }
+        EXPECT_GT(seen, kDepartmentCount) << "every good was watched in the bag";
+    }
+}
+
 TEST_F(CheckoutTest, AGoodDraggedOntoTheScannerIsScannedAndANoteDraggedOntoTheTillIsPaid) {
     ASSERT_NO_FATAL_FAILURE(openCheckout(2));
     const eng::ScreenPoint scanner = driver->screenPositionOf(*node("Scanner"));
