@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
+constexpr const char* kAlbumEmptied = "Sticker album emptied";
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void GrownUpsPanel::fields(eng::Fields& f) {
     f.required("homeButton", homeButton);
     f.required("homeText", homeText);
     f.required("resetButton", resetButton);
+    f("resetText", resetText);
     f.required("confirm", confirm);
     f.required("confirmYes", confirmYes);
     f.required("confirmNo", confirmNo);
@@ -130,6 +132,7 @@ void GrownUpsPanel::AskReset() {
 void GrownUpsPanel::Reset() {
     grownups::ResetStickerAlbum();
     eng::log::message("grown-ups' corner: sticker album emptied");
+    if (eng::Text* t = resetText.get()) t->text = kAlbumEmptied;
     KeepAlbum();
 }
 

@@ -33,6 +33,7 @@ public:
     eng::Handle<eng::Node> settings;
     eng::Handle<eng::Button> effectsDown, effectsUp, musicDown, musicUp, offersButton, homeButton, resetButton;
     eng::Handle<eng::Text> effectsText, musicText, offersText, homeText;
+    eng::Handle<eng::Text> resetText;  // the empty button's label: says so once the album is emptied
     eng::Handle<eng::Node> confirm;  // "empty the album?" with its yes and no
     eng::Handle<eng::Button> confirmYes, confirmNo;
     eng::Handle<eng::Button> closeButton;

@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "engine/input/pointer.h"
+#include "engine/render/capture.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -179,10 +182,23 @@ TEST_F(GrownUpsTest, TheAlbumEmptiesOnlyAfterItsOwnConfirmation) {
     tapSetting("ResetButton");
     tapSetting("Confirm/Card/No");
     EXPECT_EQ(eng::Prefs::shared().getInt(SaveControler::KeyFor(8)), 9) << "no keeps the album";
+    EXPECT_EQ(label("ResetButton"), "Empty the sticker album");
     tapSetting("ResetButton");
     EXPECT_EQ(eng::Prefs::shared().getInt(SaveControler::KeyFor(8)), 9) << "the reset button alone only asks";
+    {  // kept under the test temporary folder, to be looked at: the veil's corners, the X under it
+        eng::OffscreenTarget target(1920, 1080);
+        eng::SceneRenderer renderer(target.renderer());
+        renderer.draw(world());
+        EXPECT_TRUE(eng::savePng(target.renderer(), ::testing::TempDir() + "grownups-confirm.png"));
+    }
+    // While it asks, the veil lies over the whole card, the close button too: a tap there closes nothing.
+    ASSERT_TRUE(driver->tap("Canvas/GrownUpsPanel(Clone)/Card/CloseButton"));
+    driver->step();
+    EXPECT_NE(panel(), nullptr);
+    EXPECT_TRUE(driver->node("Canvas/GrownUpsPanel(Clone)/Card/Settings/Confirm")->activeInHierarchy());
     tapSetting("Confirm/Card/Yes");
     for (int i = 0; i < kStickerCount; ++i) EXPECT_EQ(eng::Prefs::shared().getInt(SaveControler::KeyFor(i), -1), 0) << i;
+    EXPECT_EQ(label("ResetButton"), "Sticker album emptied") << "the grown-up sees it was done";
 }
 
 // After every tap each row shows what is stored, the tapped row its new state, the others theirs.
