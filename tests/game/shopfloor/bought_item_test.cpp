@@ -54,6 +54,38 @@ TEST_F(BoughtItemTest, BoughtDrinkDropsIntoItsPlaceAndRingsAsItLands) {
     EXPECT_NEAR(heardAt("AudioAsstes/OnComplete") - start, 1.8f, 0.05f);
 }
 
+// Over the whole drop: straight down, never below its place, fading in only, and there at 1.8 s.
+TEST_F(BoughtItemTest, TheBoughtPictureFallsStraightIntoItsPlaceWithoutOvershooting) {
+    constexpr double kLandsAt = 1.8, kVisibleAt = 1.2;  // 1 s waiting, then 0.8 s down, visible after 0.2
+    const eng::Vec3 rest = place("Drink").localPosition();
+    NeedToBuy cola;
+    cola.needBuyPanel = GamePanel::DrinksPanel;
+    cola.needBuyId = static_cast<int>(DrinksType::KeLe);
+    const double start = world().clock().time();
+    cart().ShowItem(cola);
+    driver->advance(0.95f);
+    float lastY = rest.y + 300, lastAlpha = 0;
+    double landed = -1;
+    bool dropping = false;
+    while (world().clock().time() < start + kLandsAt + 0.2) {
+        driver->step();
+        const eng::Vec3 at = place("Drink").localPosition();
+        const double t = world().clock().time() - start;
+        if (!dropping && at.y == rest.y) continue;  // still waiting at its place, unseen
+        dropping = true;  // from at most 300 above (the test above checks the start itself)
+        EXPECT_EQ(at.x, rest.x) << "at " << t;
+        EXPECT_LE(at.y, lastY + 1e-3f) << "down all the way, at " << t;
+        EXPECT_GE(at.y, rest.y - 1e-3f) << "below its place at " << t;
+        EXPECT_GE(alphaOf("Drink"), lastAlpha - 1e-4f) << "fading out at " << t;
+        if (t > kVisibleAt + 2 * driver->frameStep()) EXPECT_FLOAT_EQ(alphaOf("Drink"), 1) << t;
+        if (landed < 0 && at.y == rest.y) landed = t;
+        ASSERT_GT(t, 0.9) << "the drop started early";
+        lastY = at.y;
+        lastAlpha = alphaOf("Drink");
+    }
+    EXPECT_NEAR(landed, kLandsAt, 2 * driver->frameStep());
+}
+
 TEST_F(BoughtItemTest, CakeShowsItsBoxAndRibbonAndOutsideValuesFallBackToTheFruitPlace) {
     Model& model = *world().findComponent<Model>();
     model.cakeBoxId = 2;
