@@ -20,6 +20,7 @@
 #include "engine/automation/input_recording.h"
 #include "engine/prefs/prefs.h"
 #include "engine/platform/app.h"
+#include "engine/platform/display.h"
 #include "engine/resources/resource_store.h"
 #include "engine/scene/world.h"
 #include "game/ads/ad_settings.h"
@@ -92,12 +93,6 @@ bool readPath(const char* option, const char* text, std::string& out) {
     return *text != '\0';
 }
 
-bool hasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +144,7 @@ int main(int argc, char** argv) {
     }
     // The control mode's `state` shows the input switches.
     options.controlState = [] { return nlohmann::json{{"switches", game::SwitchRecorder::Snapshot()}}; };
-    if (!options.headless && !hasDisplay()) {
+    if (!options.headless && !eng::platform::hasDisplay()) {
         std::cerr << "no display found: running headless\n";
         options.headless = true;
     }

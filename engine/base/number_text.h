@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/from_chars.h"
+
 namespace eng {
 
 // A closed range [min, max] and how to say it in a message: "from 0 to 3600".
@@ -44,7 +46,7 @@ template <typename T>
 std::optional<T> parseNumber(std::string_view text, NumberRange<T> range) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    auto [stop, error] = fromChars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::floating_point<T>) {
         if (!std::isfinite(value)) return std::nullopt;

@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -25,7 +23,8 @@
 #include "engine/base/output_file.h"
 #include "engine/base/text_file.h"
 #include "engine/input/pointer.h"
-#include "engine/platform/line_reader.h"
+#include "engine/platform/control_input.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/process_memory.h"
 #include "engine/platform/scene_render_stats.h"
 #include "engine/platform/sdl_input.h"
@@ -63,7 +62,6 @@ struct Session {
     World& world;
     const AppOptions& options;
     std::optional<ScriptRunner> script;
-    std::optional<LineReader> input;
     std::optional<ControlChannel> control;
     std::optional<InputReplay> replay;
     std::unique_ptr<InputRecorder> recorder;
@@ -144,10 +142,9 @@ bool prepareScript(Session& s, SceneRenderer& renderer) {
     return true;
 }
 
-// Commands from standard input; answers on standard output, which nothing else writes to.
+// Commands from standard input (a page's bridge in a browser); answers on standard output, which nothing else writes to.
 void prepareControl(Session& s, SceneRenderer& renderer) {
-    s.input.emplace(STDIN_FILENO);
-    s.control.emplace([&s](bool wait) { return s.input->next(wait); }, std::cout, commandHooks(s, renderer));
+    s.control.emplace(platform::openControlInput(), std::cout, commandHooks(s, renderer));
 }
 
 // Sets up the script, control mode, replay, recording, event stream and stats; false on a bad file.
@@ -398,21 +395,20 @@ int runWindowed(World& world, const AppOptions& o) {
         renderer.setRasterWait(kRasterWait);
         Session s(world, o);
         if (!prepare(s, renderer)) code = 2;
-        bool visible = true, paused = false, running = code == 0, firstFrame = true;
+        bool visible = true, paused = false, firstFrame = true;
         Uint64 last = SDL_GetPerformanceCounter();
-        while (running) {
+        auto turn = [&]() -> FrameTurn {
             Uint64 started = SDL_GetPerformanceCounter();
+            bool running = true;
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (!handleEvent(e, window, world, renderer, input, visible, paused)) running = false;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
-            if (!running) break;
-            if (paused || !visible) {
-                SDL_Delay(50);  // nothing to draw; keep the loop alive for the return
-                continue;
-            }
+            if (!running) return {false};
+            // Nothing to draw; keep the loop alive for the return.
+            if (paused || !visible) return {true, 50};
             long framesBefore = s.frame;
             if (!stepGame(s, dt)) running = false;
             Uint64 drawing = SDL_GetPerformanceCounter();
@@ -432,14 +428,17 @@ int runWindowed(World& world, const AppOptions& o) {
             }
             // A frame that drew nothing new has no vsync to pace it, nor has a display
             // without vsync (Xvfb): the loop sleeps out the rest of a 60 Hz frame.
-            if (ms < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - ms));
-        }
-        code = code ? code : finish(s, renderer);
+            return {running, ms < kIdleFrameMs ? kIdleFrameMs - ms : 0};
+        };
+        auto end = [&] {
+            int result = code ? code : finish(s, renderer);
+            sceneRenderer.reset();  // its textures go before the SDL renderer
+            SDL_DestroyRenderer(sdl);
+            SDL_DestroyWindow(window);
+            return result;
+        };
+        return code ? end() : runFrames(turn, end);
     }
-    sceneRenderer.reset();  // its textures go before the SDL renderer
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
-    return code;
 }
 
 }  // namespace

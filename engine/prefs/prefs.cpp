@@ -14,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/platform/store_sync.h"
 #include "engine/prefs/prefs_kill_hook.h"
 
 namespace eng {
@@ -145,6 +146,7 @@ void Prefs::open(fs::path path) {
         }
     }
     report.send();
+    platform::syncStore();  // a repair or a first database is kept too
 }
 
 void Prefs::openDefault() {
@@ -297,6 +299,7 @@ void Prefs::setInt(std::string_view key, int value) {
     else it->second = value;
     if (database_) keepOrDropDatabase(database_->set(key, value));
     saveBackup();
+    platform::syncStore();
 }
 
 void Prefs::setInts(const PrefsValues& values) {
@@ -310,6 +313,7 @@ void Prefs::setInts(const PrefsValues& values) {
     for (const auto& [key, value] : changed) values_.insert_or_assign(key, value);
     if (database_) keepOrDropDatabase(database_->setAll(changed));
     saveBackup();
+    platform::syncStore();
 }
 
 void Prefs::deleteKey(std::string_view key) {
@@ -319,6 +323,7 @@ void Prefs::deleteKey(std::string_view key) {
     values_.erase(it);
     if (database_) keepOrDropDatabase(database_->remove(key));
     saveBackup();
+    platform::syncStore();
 }
 
 void Prefs::deleteAll() {
@@ -327,6 +332,7 @@ void Prefs::deleteAll() {
     values_.clear();
     if (database_) keepOrDropDatabase(database_->clear());
     saveBackup();
+    platform::syncStore();
 }
 
 }  // namespace eng

@@ -11,14 +11,19 @@
 namespace eng {
 
 CaptureWriter::CaptureWriter()
-    : thread_([this](std::stop_token stop) {
-          work(stop);
+    : thread_([this] {
+          work();
           SDL_TLSCleanup();  // SDL's per-thread error storage (a write that failed), freed only for its own threads
       }) {}
 
 CaptureWriter::~CaptureWriter() {
     finish();
-    thread_.request_stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
 }
 
 std::string CaptureWriter::write(const SDL_Surface* pixels, const std::string& path) {
@@ -68,10 +73,10 @@ void CaptureWriter::logFailures() {
     for (const std::string& failure : failures) log::error(failure);
 }
 
-void CaptureWriter::work(std::stop_token stop) {
+void CaptureWriter::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, stop, [this] { return !waiting_.empty(); });
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (waiting_.empty()) return;  // stopped with nothing left
         Capture capture = std::move(waiting_.front());
         waiting_.erase(waiting_.begin());

@@ -39,17 +39,18 @@ private:
     };
     static constexpr size_t kMaxWaiting = 2;
 
-    void work(std::stop_token stop);
+    void work();
     void logFailures();
 
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     std::vector<Capture> waiting_;  // oldest first
     std::vector<std::vector<uint32_t>> spare_;  // buffers to reuse
     bool writing_ = false;
     std::vector<std::string> failures_;  // written by the writer's thread, logged by the caller's
     bool failed_ = false;                 // the caller's own: a failure logged since the last finish()
-    std::jthread thread_;  // last: stopped and joined first
+    bool stopping_ = false;  // under mutex_: the writer ends once nothing waits
+    std::thread thread_;  // last: started once the members above exist
 };
 
 }  // namespace eng

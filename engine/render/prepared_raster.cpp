@@ -4,11 +4,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/platform/malloc_tuning.h"
 
 namespace eng {
 namespace {
@@ -72,14 +72,7 @@ bool mayBePlain(const std::string& file) {
 void startImageLoaders() {
     static const bool started = [] {
         IMG_Init(IMG_INIT_PNG);
-        // Rasters are large and made on worker threads, each with its own malloc
-        // arena: a fixed mmap threshold keeps every large surface in its own
-        // mapping, given back when freed, instead of glibc raising the threshold
-        // and keeping freed rasters in the arenas.
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-        // Two arenas, not one a thread: what the rest of a raster's work frees is
-        // kept in fewer places (about 3 MB less at a visit's peak, as fast).
-        mallopt(M_ARENA_MAX, 2);
+        platform::tuneAllocatorForRasters();
         return true;
     }();
     (void)started;

@@ -14,8 +14,8 @@ int WorkerPool::defaultThreadCount() {
 WorkerPool::WorkerPool(int threads) {
     threads = std::max(threads, 1);
     for (int i = 0; i < threads; ++i)
-        threads_.emplace_back([this](std::stop_token stop) {
-            work(stop);
+        threads_.emplace_back([this] {
+            work();
             // SDL keeps a thread's last error (a raster that failed) in storage it frees
             // only for threads of its own: this one gives it back as it ends.
             SDL_TLSCleanup();
@@ -26,9 +26,10 @@ WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(mutex_);
         tasks_.clear();
+        stopping_ = true;
     }
-    for (std::jthread& thread : threads_) thread.request_stop();
-    threads_.clear();  // joins
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void WorkerPool::submit(std::function<void()> task, bool urgent) {
@@ -40,12 +41,13 @@ void WorkerPool::submit(std::function<void()> task, bool urgent) {
     wake_.notify_one();
 }
 
-void WorkerPool::work(std::stop_token stop) {
+void WorkerPool::work() {
     while (true) {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) return;
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }

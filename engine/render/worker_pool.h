@@ -30,12 +30,13 @@ public:
     int threadCount() const { return static_cast<int>(threads_.size()); }
 
 private:
-    void work(std::stop_token stop);
+    void work();
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
-    std::vector<std::jthread> threads_;
+    bool stopping_ = false;  // under mutex_: the workers end
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace eng

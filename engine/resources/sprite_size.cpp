@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/from_chars.h"
+
 namespace eng {
 namespace {
 
@@ -66,7 +68,7 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
 // Reads one finite number from the front of `s`, consuming it (no NaN or infinity).
 std::optional<float> takeNumber(std::string_view& s) {
     float value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] = fromChars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
     s.remove_prefix(static_cast<size_t>(end - s.data()));
     return value;

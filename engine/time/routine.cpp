@@ -18,7 +18,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+coro::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
     wake = Wake::AtTime;
     wakeAt = (clock ? clock->time() : 0.0) + static_cast<double>(w.seconds);
     return {};

@@ -8,12 +8,12 @@
 // give a routine what it needs as parameters (or keep the closure alive).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "engine/base/coroutine.h"
 #include "engine/base/object.h"
 
 namespace eng {
@@ -46,24 +46,24 @@ public:
         double wakeAt = 0;
         std::function<bool()> predicate;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(NextFrame) {
+        coro::suspend_always await_transform(WaitSeconds w);
+        coro::suspend_always await_transform(NextFrame) {
             wake = Wake::NextFrame;
             return {};
         }
-        std::suspend_always await_transform(WaitUntil w) {
+        coro::suspend_always await_transform(WaitUntil w) {
             wake = Wake::Predicate;
             predicate = std::move(w.predicate);
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

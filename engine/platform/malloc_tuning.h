@@ -1,0 +1,9 @@
+// Tunes the C library's allocator for large rasters made on worker threads,
+// where the library has such settings (glibc); elsewhere it does nothing.
+#pragma once
+
+namespace eng::platform {
+
+void tuneAllocatorForRasters();
+
+}  // namespace eng::platform
