@@ -4,7 +4,8 @@
 if(NOT WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs -DWEB_PREFIX=<the folder scripts/setup-web prints>")
 endif()
-list(APPEND CMAKE_FIND_ROOT_PATH "${WEB_PREFIX}")
+# First, before the toolchain's sysroot (whose SDL2 package names emscripten's ports, which need the internet).
+list(PREPEND CMAKE_FIND_ROOT_PATH "${WEB_PREFIX}")
 set(CMAKE_PREFIX_PATH /)  # searched under each root path above, so WEB_PREFIX itself
 
 find_package(SDL2 REQUIRED CONFIG)
@@ -21,18 +22,20 @@ find_library(WEB_PNG png16 REQUIRED)
 find_library(WEB_ZLIB z REQUIRED)
 find_library(WEB_FREETYPE freetype REQUIRED)
 
+# A target the libraries' own CMake packages may already have made (PNG::PNG) is kept.
 function(web_library name)
-  add_library(${name} INTERFACE IMPORTED)
-  target_link_libraries(${name} INTERFACE ${ARGN})
+  if(NOT TARGET ${name})
+    add_library(${name} INTERFACE IMPORTED)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
 endfunction()
 web_library(PkgConfig::SDL2 SDL2::SDL2-static)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${WEB_PREFIX}/include/SDL2")
 web_library(PkgConfig::SDL2_IMAGE SDL2_image::SDL2_image-static PkgConfig::SDL2 ${WEB_PNG} ${WEB_ZLIB})
 web_library(PkgConfig::SDL2_TTF SDL2_ttf::SDL2_ttf-static PkgConfig::SDL2 ${WEB_FREETYPE} ${WEB_ZLIB})
 web_library(SQLite::SQLite3 ${WEB_SQLITE})
-target_include_directories(SQLite::SQLite3 INTERFACE "${WEB_PREFIX}/include")
+target_include_directories(SQLite::SQLite3 INTERFACE "${WEB_PREFIX}/include")  # sqlite3.h, png.h
 web_library(PNG::PNG ${WEB_PNG} ${WEB_ZLIB})
-target_include_directories(PNG::PNG INTERFACE "${WEB_PREFIX}/include")
 
 # Every object shares memory with the worker threads.
 add_compile_options(-pthread)

@@ -12,13 +12,13 @@ target_link_options(supermarket PRIVATE
   -sPTHREAD_POOL_SIZE=6                 # the raster workers start without waiting for the page
   -sINITIAL_MEMORY=134217728 -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js       # the preference folder on IndexedDB
-  -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"  # SDL's audio calls them
+  -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker -Wno-pthreads-mem-growth
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_SOURCES}/library_funcs.json  # SDL's audio calls them
   "-sEXPORTED_FUNCTIONS=['_main','_eng_control_line']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
-  --pre-js ${WEB_SOURCES}/pre.js
-  --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets
-  --preload-file ${WEB_FONT}@${WEB_FONT})
+  "SHELL:--pre-js ${WEB_SOURCES}/pre.js"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_property(TARGET supermarket APPEND PROPERTY LINK_DEPENDS ${WEB_SOURCES}/pre.js)
 
 # The page's files, copied as they are; the service worker names its cache after the build it serves.

@@ -130,10 +130,10 @@ void Armature::dispatch(const std::vector<RaisedEvent>& raised) {
 // Calls the listeners present when the event began that are still present.
 void Armature::raise(const ArmatureEvent& event) {
     auto snapshot = listeners_;
-    for (const auto& [id, listener] : snapshot) {
+    for (const auto& entry : snapshot) {
         if (!alive()) return;
-        bool present = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e.first == id; });
-        if (present) (*listener)(event);
+        bool present = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e.first == entry.first; });
+        if (present) (*entry.second)(event);
     }
 }
 

@@ -15,12 +15,16 @@ namespace eng {
 std::from_chars_result fromCharsFallback(const char* first, const char* last, double& value);
 std::from_chars_result fromCharsFallback(const char* first, const char* last, float& value);
 
+#if defined(__cpp_lib_to_chars)
+inline constexpr bool kLibraryReadsFloats = true;
+#else
+inline constexpr bool kLibraryReadsFloats = false;
+#endif
+
 template <typename T>
 std::from_chars_result fromChars(const char* first, const char* last, T& value) {
-#if !defined(__cpp_lib_to_chars)
-    if constexpr (std::floating_point<T>) return fromCharsFallback(first, last, value);
-#endif
-    return std::from_chars(first, last, value);
+    if constexpr (std::floating_point<T> && !kLibraryReadsFloats) return fromCharsFallback(first, last, value);
+    else return std::from_chars(first, last, value);
 }
 
 }  // namespace eng

@@ -231,8 +231,9 @@ void TemplateBuilder::overrideComponents(Node& node, const json& components, Nod
 
 void TemplateBuilder::warnUnknownKeys(const json& entry, bool isOverride, const JsonPlace& at) {
     auto known = [isOverride](std::string_view key) {
-        return std::ranges::find(kOverrideKeys, key) != std::end(kOverrideKeys) ||
-               (!isOverride && std::ranges::find(kEntryOnlyKeys, key) != std::end(kEntryOnlyKeys));
+        return std::find(std::begin(kOverrideKeys), std::end(kOverrideKeys), key) != std::end(kOverrideKeys) ||
+               (!isOverride &&
+                std::find(std::begin(kEntryOnlyKeys), std::end(kEntryOnlyKeys), key) != std::end(kEntryOnlyKeys));
     };
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (!known(it.key())) log::warning((at / it.key()).say("not a node key; ignored"));
