@@ -103,6 +103,9 @@ CommandRunner::Hooks commandHooks(Session& s, SceneRenderer& renderer) {
     CommandRunner::Hooks hooks;
     hooks.capture = [&s, &renderer](const std::string& file) {
         auto start = SteadyClock::now();
+        // A window's back buffer need not hold the frame on screen (a browser clears it once shown):
+        // its capture draws the whole frame again.
+        if (!s.offscreen) renderer.redrawNext();
         renderer.draw(s.world);
         if (s.stats) s.stats->addDrawToLastFrame(millisecondsSince(start));
         if (!s.offscreen) return writePng(renderer.sdl(), file);

@@ -24,7 +24,19 @@
   Module.answers = [];
   Module.log = [];
   Module.print = (text) => { Module.answers.push(text); console.log(text); };
-  Module.printErr = (text) => { Module.log.push(text); console.log(text); };
+  Module.printErr = (text) => {
+    Module.log.push(text);
+    if (Module.firstFrameMs === undefined && text.includes('first frame on screen')) Module.firstFrameMs = performance.now();
+    console.log(text);
+  };
+  // How long each turn of the frame loop took on the page's main thread (the last 10,000), for benchmarks.
+  Module.frameMs = [];
+  let turnStarted = 0;
+  Module.preMainLoop = () => { turnStarted = performance.now(); };
+  Module.postMainLoop = () => {
+    if (Module.frameMs.length >= 10000) Module.frameMs.shift();
+    Module.frameMs.push(performance.now() - turnStarted);
+  };
   Module.control = (line) => Module.ccall('eng_control_line', null, ['string'], [line]);
   Module.readText = (path) => FS.readFile(path, {encoding: 'utf8'});
   Module.gameEnded = null;
