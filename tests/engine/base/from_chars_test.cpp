@@ -62,7 +62,9 @@ TEST(FromCharsFallback, ReadsWhatTheStandardReaderReads) {
         auto standard = std::from_chars(first, last, expected);
         EXPECT_EQ(standard.ec, error);
         EXPECT_EQ(standard.ptr, end);
-        if (c.error == std::errc()) EXPECT_EQ(expected, value);
+        if (c.error == std::errc()) {
+            EXPECT_EQ(expected, value);
+        }
 #endif
     }
 }
