@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/store_sync.h"
 #include "engine/prefs/atomic_file.h"
-#include "engine/platform/store_sync.h"
 #include "engine/prefs/prefs_kill_hook.h"
 
 namespace eng {

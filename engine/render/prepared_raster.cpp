@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/malloc_tuning.h"
+#include "engine/base/malloc_tuning.h"
 
 namespace eng {
 namespace {

@@ -1,5 +1,5 @@
 // On a desktop a committed write is already on disk.
-#include "engine/platform/store_sync.h"
+#include "engine/base/store_sync.h"
 
 namespace eng::platform {
 

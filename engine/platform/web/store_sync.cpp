@@ -1,7 +1,7 @@
 // The preference folder is an IDBFS mount (mounted and loaded by the page
 // before main runs): each write is copied to IndexedDB. A sync asked for while
 // one runs is done right after it, so the last write always reaches the store.
-#include "engine/platform/store_sync.h"
+#include "engine/base/store_sync.h"
 
 #include <emscripten.h>
 

@@ -1,5 +1,5 @@
 // glibc's mallopt settings for rasters; other C libraries (the browser's) have none.
-#include "engine/platform/malloc_tuning.h"
+#include "engine/base/malloc_tuning.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
