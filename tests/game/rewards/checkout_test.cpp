@@ -3,6 +3,8 @@
 // hint, the guide's aim and the tablet's stop.
 #include <gtest/gtest.h>
 
+#include "engine/particles/particle_effect.h"
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -122,6 +124,36 @@ TEST_F(CheckoutTest, AScannedGoodNeverPokesOutOfTheBagsBottom) {
             }
         }
         EXPECT_GT(seen, kDepartmentCount) << "every good was watched in the bag";
+    }
+}
+
+// The confetti after the last good bursts and falls inside the card, never past its edges: every
+// piece, over the whole burst, on a phone and a tablet.
+TEST_F(CheckoutTest, TheCelebrationsConfettiStaysInsideTheCard) {
+    for (const Screen& s : {Screen{1920, 1080}, Screen{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width));
+        restart(s.width, s.height);
+        ASSERT_NO_FATAL_FAILURE(openCheckout(1));
+        eng::ParticleEffect* confetti = node("Celebration")->getComponent<eng::ParticleEffect>();
+        ASSERT_NE(confetti, nullptr);
+        const eng::Node& card = *node("Card");
+        const Box inner = boxIn(card, card);
+        const eng::Affine toCard = card.worldMatrix().inverse() * confetti->node().worldMatrix();
+        confetti->play();
+        size_t seen = 0;
+        for (float t = 0; t < 1.8f; t += driver->frameStep()) {
+            driver->step();
+            for (const eng::Particle& p : confetti->particles()) {
+                const eng::Vec2 at = toCard.apply(p.position);
+                const float half = std::max(p.startSize, p.endSize) / 2;
+                EXPECT_TRUE(at.x - half >= inner.left && at.x + half <= inner.right && at.y - half >= inner.bottom &&
+                            at.y + half <= inner.top)
+                    << at.x << "," << at.y << " at " << t << " s";
+                ++seen;
+            }
+            if (::testing::Test::HasFailure()) break;
+        }
+        EXPECT_GT(seen, 100u);
     }
 }
 
