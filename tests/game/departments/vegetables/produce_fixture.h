@@ -38,7 +38,7 @@ protected:
     TakeWeightPanel* scale() const { return DepartmentTest::panel<TakeWeightPanel>(); }
     eng::Node* piece(const std::string& name) const { return root->find("Stand/Place" + name + "/" + name); }
     FruitButtonTool* tool(const std::string& name) const { return piece(name)->getComponent<FruitButtonTool>(); }
-    eng::Node* can() const { return root->find("GarbageCan"); }
+    eng::Node* can() const { return root->find("CanSlot/GarbageCan"); }
     // Taps the piece and waits until it is back on the shelf and the shelf takes taps again.
     void choose(const std::string& name) {
         ASSERT_TRUE(driver->tap(name));

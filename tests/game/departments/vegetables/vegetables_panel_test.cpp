@@ -2,6 +2,9 @@
 // can, taps during a flight, drags, the guide's target and the hand-over to the weighing station.
 #include <gtest/gtest.h>
 
+#include "engine/render/offscreen.h"
+#include "engine/ui/mask.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -171,6 +174,32 @@ TEST_F(VegetablesPanelTest, TheFirstBadPieceBringsTheCanInBeforeItFliesAndLaterO
     EXPECT_EQ(shelf()->placed(), 0);
     Box screen = boxIn(*canvas(), *root.get());
     EXPECT_TRUE(inside(boxIn(*can(), *root.get()), screen));
+}
+
+// The can waits out of sight until the first bad piece, on every shape, the portrait one too, where
+// the screen shows the band below the card: clipped to the card's slot there, it is drawn nowhere
+// until it slides up into the card.
+TEST_F(VegetablesPanelTest, TheCanIsNeverDrawnOutsideTheCardEvenInPortrait) {
+    for (const Screen& s : {Screen{1080, 1920}, Screen{1920, 1080}, Screen{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        restart(s.width, s.height);
+        ASSERT_NO_FATAL_FAILURE(openShelf(FruitType::Tomato));
+        const eng::Node& card = *root->find("Card");
+        const eng::Node* slot = root->find("CanSlot");
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->getComponent<eng::Mask>(), nullptr);
+        EXPECT_TRUE(inside(boxIn(*slot, card), boxIn(card, card))) << "the slot clips to the card";
+        EXPECT_LT(boxIn(*can(), card).top, boxIn(*slot, card).bottom) << "wholly clipped away before it is needed";
+        allGood();
+        tool("apple")->SetBadFruit(true);
+        ASSERT_TRUE(driver->tap("apple"));
+        driver->advance(Shelf::kCanSlideSeconds + 0.05f);
+        EXPECT_TRUE(inside(boxIn(*can(), card), boxIn(*slot, card))) << "slid up, wholly shown";
+        if (s.width < s.height) {  // kept to be looked at: produce/portrait-can.png
+            eng::OffscreenTarget target(s.width, s.height);
+            capture(target, "produce/portrait-can");
+        }
+    }
 }
 
 TEST_F(VegetablesPanelTest, TapsWhileAPieceFliesAreIgnored) {
