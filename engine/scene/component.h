@@ -10,7 +10,9 @@
 // when the app goes to the background or returns.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/object.h"
 #include "engine/time/routine.h"
@@ -43,6 +45,28 @@ public:
 
     // Starts a routine owned by this component; it runs to its first wait now.
     RoutineId startRoutine(Routine routine);
+
+    // ---- Calls that die with this component, for button actions, tween completions and delayed
+    // calls: each holds a handle to the component and does nothing once it is gone.
+    // `method` of this component (a C) with `args`, copied now.
+    template <class C, class R, class... Params, class... Args>
+    std::function<void()> callback(R (C::*method)(Params...), Args... args) {
+        return [self = ownHandle<C>(), method, args...] {
+            if (C* c = self.get()) (c->*method)(args...);
+        };
+    }
+    // A few lines that need this component as a T: `body(self)`.
+    template <class T, class Body>
+    std::function<void()> whileAlive(Body body) {
+        return [self = ownHandle<T>(), body = std::move(body)] {
+            if (T* t = self.get()) body(*t);
+        };
+    }
+    // `method` with `args` once, `seconds` of game time from now (a routine owned by this component).
+    template <class C, class R, class... Params, class... Args>
+    RoutineId after(float seconds, R (C::*method)(Params...), Args... args) {
+        return startRoutine(delayedCall(seconds, callback(method, args...)));
+    }
     // Removes this component at the end of the frame; absent to look-ups at once.
     void destroy();
     // Runs the creation step of a component attached with runCreate = false
@@ -62,6 +86,12 @@ public:
     virtual void onAppPause(bool /*paused*/) {}
 
 private:
+    template <class T>
+    Handle<T> ownHandle() {
+        static_assert(std::is_base_of_v<Component, T>, "a component's call names one of its own classes");
+        return Handle<T>(static_cast<T*>(this));
+    }
+
     friend class Node;
     friend class World;
     void updateLiveState();  // fires onEnable / onDisable when the state flips
