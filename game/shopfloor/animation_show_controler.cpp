@@ -237,10 +237,7 @@ void AnimationShowControler::OnCarInHands(eng::Node* car) {
     MianBgControler* floor = mainBG.get();
     if (!floor) return;
     floor->PlayWalkSound();
-    eng::Handle<AnimationShowControler> self(this);
-    eng::tween::moveLocalX(&floor->node(), kRollToX, kRollSeconds).owner(this).onComplete([self] {
-        if (AnimationShowControler* a = self.get()) a->OnFloorRolled();
-    });
+    eng::tween::moveLocalX(&floor->node(), kRollToX, kRollSeconds).owner(this).onComplete(callback(&AnimationShowControler::OnFloorRolled));
 }
 
 void AnimationShowControler::OnFloorRolled() {

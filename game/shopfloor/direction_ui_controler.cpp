@@ -96,10 +96,7 @@ void DirectionUIControler::WireChild(int index, void (DirectionUIControler::*onT
                         " has no button; that arrow does nothing");
         return;
     }
-    eng::Handle<DirectionUIControler> self(this);
-    button->addAction([self, onTap] {
-        if (DirectionUIControler* bar = self.get()) (bar->*onTap)();
-    });
+    button->addAction(callback(onTap));
 }
 
 const std::vector<NeedToBuy>* DirectionUIControler::ShoppingList() const {

@@ -107,9 +107,7 @@ void ItemListNeedToBuyPanel::MainClose() {
     eng::tween::scale(&node(), 0.0f, kShrinkSeconds).onComplete([self] {
         ItemListNeedToBuyPanel* card = self.get();
         if (!card) return;
-        card->startRoutine(InvokeTool::InvokeMethord(kOfferDelaySeconds, [self] {
-            if (ItemListNeedToBuyPanel* c = self.get()) c->OpenOfferAndClose();
-        }));
+        card->after(kOfferDelaySeconds, &ItemListNeedToBuyPanel::OpenOfferAndClose);
     });
 }
 

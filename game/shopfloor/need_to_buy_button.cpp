@@ -31,10 +31,7 @@ void NeedToBuyButton::SetTheNeedToBuy(const NeedToBuy& n) {
     thisNeedToBuy = n;
     eng::Button* button = node().getComponent<eng::Button>();
     if (!button) button = node().addComponent<eng::Button>();
-    eng::Handle<NeedToBuyButton> self(this);
-    button->addAction([self] {
-        if (NeedToBuyButton* icon = self.get()) icon->OnClick();
-    });
+    button->addAction(callback(&NeedToBuyButton::OnClick));
 }
 
 // The pulse is a sequence the icon node owns, so a second tap during it is seen as "moving".
