@@ -258,11 +258,8 @@ void CheckstandPanel::OnButtonClick(eng::Node& note, int value) {
     if (eng::Button* button = note.getComponent<eng::Button>()) button->interactable = false;
     eng::tween::scale(&note, {0.8f, 0.8f, 1}, 0.8f).owner(this);
     bool completes = till_.Give(value);
-    eng::Handle<CheckstandPanel> self(this);
     eng::Handle<eng::Node> noteNode(&note);
-    eng::tween::moveLocal(&note, kIntoTheTill, 0.8f).owner(this).onComplete([self, noteNode, value, completes] {
-        if (CheckstandPanel* panel = self.get()) panel->OnNoteLanded(noteNode, value, completes);
-    });
+    eng::tween::moveLocal(&note, kIntoTheTill, 0.8f).owner(this).onComplete(callback(&CheckstandPanel::OnNoteLanded, noteNode, value, completes));
 }
 
 // The note is in the till: the display shows what is still due.
@@ -312,9 +309,7 @@ void CheckstandPanel::HandBack(eng::Image& change) {
         CheckstandPanel* panel = self.get();
         if (!panel || !note) return;
         eng::tween::scale(note.get(), {1, 1, 1}, 0.8f).owner(panel);
-        eng::tween::moveLocal(note.get(), {0, 0, 0}, 0.8f).owner(panel).onComplete([self] {
-            if (CheckstandPanel* p = self.get()) p->OnMoneyRecover();
-        });
+        eng::tween::moveLocal(note.get(), {0, 0, 0}, 0.8f).owner(panel).onComplete(panel->callback(&CheckstandPanel::OnMoneyRecover));
     });
 }
 
@@ -332,9 +327,7 @@ void CheckstandPanel::OnMoneyRecover() {
     eng::tween::moveLocalY(&ticket->node(), kTicketOutY, 3).owner(this);
     eng::Button* button = ButtonOn(ticket->node());
     button->removeAllActions();
-    button->addAction([self] {
-        if (CheckstandPanel* panel = self.get()) panel->OnTicketTaken();
-    });
+    button->addAction(callback(&CheckstandPanel::OnTicketTaken));
 }
 
 void CheckstandPanel::OnTicketTaken() {
@@ -348,19 +341,13 @@ void CheckstandPanel::OnTicketTaken() {
     else eng::log::warning("CheckstandPanel: no sprite \"Sprites/ticket\"");
     paper->setParent(ticketHolder2.get(), true);
     eng::tween::scale(paper, {2, 2, 1}, 0.98f).owner(this);
-    eng::Handle<CheckstandPanel> self(this);
-    eng::tween::moveLocal(paper, {0, 0, 0}, 0.98f).owner(this).onComplete([self] {
-        if (CheckstandPanel* panel = self.get()) panel->OnTicketInHand();
-    });
+    eng::tween::moveLocal(paper, {0, 0, 0}, 0.98f).owner(this).onComplete(callback(&CheckstandPanel::OnTicketInHand));
 }
 
 void CheckstandPanel::OnTicketInHand() {
     isClickTicket02_ = true;
     ticket->sprite = printedTicket_;
-    eng::Handle<CheckstandPanel> self(this);
-    ButtonOn(ticket->node())->addAction([self] {
-        if (CheckstandPanel* panel = self.get()) panel->OnEffectShow();
-    });
+    ButtonOn(ticket->node())->addAction(callback(&CheckstandPanel::OnEffectShow));
     eng::log::message("准备实例化结算面板！！！");
 }
 
@@ -375,10 +362,7 @@ void CheckstandPanel::OnEffectShow() {
     card->setActive(true);
     eng::tween::scale(card, {1, 1, 1}, 2).owner(this);
     offer_card::SpinLight(*this, &eggLightImage->node());
-    eng::Handle<CheckstandPanel> self(this);
-    ButtonOn(eggImage->node())->addAction([self] {
-        if (CheckstandPanel* panel = self.get()) panel->OnFinishCheck();
-    });
+    ButtonOn(eggImage->node())->addAction(callback(&CheckstandPanel::OnFinishCheck));
 }
 
 // The checkout goes once the egg machine stands; if it could not be made, the egg stays tappable.

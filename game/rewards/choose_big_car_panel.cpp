@@ -59,10 +59,7 @@ void ChooseBigCarPanel::onStart() {
     HideCloseButtonForAWhile();
 
     if (eng::Button* watch = watchADbutton.get()) {
-        eng::Handle<ChooseBigCarPanel> self(this);
-        watch->addAction([self] {
-            if (ChooseBigCarPanel* panel = self.get()) panel->OnADClick();
-        });
+        watch->addAction(callback(&ChooseBigCarPanel::OnADClick));
     } else {
         eng::log::warning("ChooseBigCarPanel: no watchADbutton");
     }
@@ -85,10 +82,7 @@ void ChooseBigCarPanel::HideCloseButtonForAWhile() {
 void ChooseBigCarPanel::OnADClick() {
     RewardedOffer* offer = offer_.get();
     if (isClosing_ || !offer) return;
-    eng::Handle<ChooseBigCarPanel> self(this);
-    auto grant = [self] {
-        if (ChooseBigCarPanel* panel = self.get()) panel->CallBack();
-    };
+    auto grant = callback(&ChooseBigCarPanel::CallBack);
     if (offer->Request("showrewardad_bigcar", grant) == RewardedOffer::Answer::NotLoaded) Close();
 }
 

@@ -39,10 +39,7 @@ void SmashEggsPanel::onStart() {
         image->setAlpha(0);
         eng::tween::fade(image, 1, kTicketFadeSeconds).owner(this);
     }
-    eng::Handle<SmashEggsPanel> self(this);
-    ticketButton->addAction([self] {
-        if (SmashEggsPanel* panel = self.get()) panel->OnTicketClick();
-    });
+    ticketButton->addAction(callback(&SmashEggsPanel::OnTicketClick));
 }
 
 // The ticket takes one tap: it shrinks to the slot's width, goes to the slot and slides in.
@@ -51,13 +48,10 @@ void SmashEggsPanel::OnTicketClick() {
     isCanClickEggKard = false;
     eng::Node* paper = &ticketButton->node();
     if (eng::RectSize* rect = paper->getComponent<eng::RectSize>()) eng::tween::size(rect, kTicketSize, kTicketStepSeconds).owner(this);
-    eng::Handle<SmashEggsPanel> self(this);
     eng::tween::sequence(this)
         .append(eng::tween::moveLocal(paper, kBelowTheSlot, kTicketStepSeconds))
         .append(eng::tween::moveLocal(paper, kInTheSlot, kTicketStepSeconds))
-        .appendCallback([self] {
-            if (SmashEggsPanel* panel = self.get()) panel->OnTicketIn();
-        });
+        .appendCallback(callback(&SmashEggsPanel::OnTicketIn));
 }
 
 void SmashEggsPanel::OnTicketIn() {
@@ -65,10 +59,7 @@ void SmashEggsPanel::OnTicketIn() {
     eng::Node& handle = roleImage->node();
     eng::Button* button = handle.getComponent<eng::Button>();
     if (!button) button = handle.addComponent<eng::Button>();
-    eng::Handle<SmashEggsPanel> self(this);
-    button->addAction([self] {
-        if (SmashEggsPanel* panel = self.get()) panel->OnEggRole();
-    });
+    button->addAction(callback(&SmashEggsPanel::OnEggRole));
 }
 
 void SmashEggsPanel::OnEggRole() {
@@ -83,10 +74,7 @@ void SmashEggsPanel::OnEggRole() {
     eng::KeyframeAnimator* spin = drum ? drum->getComponent<eng::KeyframeAnimator>() : nullptr;
     if (spin) spin->setTrigger("Rotate");
     else eng::log::warning("SmashEggsPanel: no animated \"EggHolder\" to spin");
-    eng::Handle<SmashEggsPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kSpinSeconds, [self] {
-        if (SmashEggsPanel* panel = self.get()) panel->ShowEggResult();
-    }));
+    after(kSpinSeconds, &SmashEggsPanel::ShowEggResult);
 }
 
 void SmashEggsPanel::ShowEggResult() {
@@ -94,10 +82,7 @@ void SmashEggsPanel::ShowEggResult() {
     eng::KeyframeAnimator* out = egg ? egg->getComponent<eng::KeyframeAnimator>() : nullptr;
     if (out) out->setTrigger("ShowEgg");
     else eng::log::warning("SmashEggsPanel: no animated \"ShowEggImage\" to roll out");
-    eng::Handle<SmashEggsPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kEggOutSeconds, [self] {
-        if (SmashEggsPanel* panel = self.get()) panel->OpenEggSmashing();
-    }));
+    after(kEggOutSeconds, &SmashEggsPanel::OpenEggSmashing);
 }
 
 // Egg smashing opens first; the machine goes even if it was refused (one may be open already).

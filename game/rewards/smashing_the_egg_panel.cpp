@@ -99,10 +99,7 @@ void SmashingTheEggPanel::WireEgg(Egg egg, eng::Handle<eng::Button>& button) {
         eng::log::warning("SmashingTheEggPanel: no egg button \"" + path + "\"");
         return;
     }
-    eng::Handle<SmashingTheEggPanel> self(this);
-    button->addAction([self, egg] {
-        if (SmashingTheEggPanel* panel = self.get()) panel->OnEggClick(egg);
-    });
+    button->addAction(callback(&SmashingTheEggPanel::OnEggClick, egg));
 }
 
 eng::Button* SmashingTheEggPanel::ButtonOf(Egg egg) const {
@@ -123,10 +120,7 @@ void SmashingTheEggPanel::OnEggClick(Egg egg) {
     }
     RewardedOffer* video = offer_.get();
     if (!video) return;
-    eng::Handle<SmashingTheEggPanel> self(this);
-    video->Request("showrewardad_egg", [self, egg] {
-        if (SmashingTheEggPanel* panel = self.get()) panel->OnEggReward(egg);
-    });
+    video->Request("showrewardad_egg", callback(&SmashingTheEggPanel::OnEggReward, egg));
 }
 
 // A reward that arrives after another egg was struck grants nothing: one egg a visit.
@@ -152,14 +146,11 @@ void SmashingTheEggPanel::Strike(Egg egg) {
         return;
     }
     eng::Vec3 target = button->node().localPosition() + kHammerOverTheEgg;
-    eng::Handle<SmashingTheEggPanel> self(this);
     eng::tween::sequence(this)
         .append(eng::tween::moveLocal(ham, target, kHammerFlySeconds))
         .append(eng::tween::rotateLocal(ham, {0, 0, kSwingDegrees}, kHammerSwingSeconds))
         .append(eng::tween::rotateLocal(ham, {0, 0, 0}, kHammerSwingSeconds))
-        .appendCallback([self, egg] {
-            if (SmashingTheEggPanel* panel = self.get()) panel->OnHammerHit(egg);
-        });
+        .appendCallback(callback(&SmashingTheEggPanel::OnHammerHit, egg));
 }
 
 // The blow: the egg breaks, the medal is drawn and the sticker is won, on disk before anything else.
@@ -194,11 +185,8 @@ void SmashingTheEggPanel::OnHammerHit(Egg egg) {
         picture->sprite = GetSprite::GetTheSprite("MedalTaster/" + std::to_string(medal_));
         picture->setNativeSize();
     }
-    eng::Handle<SmashingTheEggPanel> self(this);
     eng::Handle<eng::Node> flying(medalNode);
-    startRoutine(InvokeTool::InvokeMethord(kMedalWaitSeconds, [self, flying] {
-        if (SmashingTheEggPanel* panel = self.get()) panel->SendMedalToTheSpot(flying);
-    }));
+    after(kMedalWaitSeconds, &SmashingTheEggPanel::SendMedalToTheSpot, flying);
     offer_card::SpinLight(*this, show->find("light"));
     if (hammer) eng::tween::moveLocal(hammer.get(), kHammerAway, kHammerAwaySeconds).owner(this);
 }
@@ -209,10 +197,7 @@ void SmashingTheEggPanel::SendMedalToTheSpot(eng::Handle<eng::Node> medal) {
         OpenTheAlbum();
         return;
     }
-    eng::Handle<SmashingTheEggPanel> self(this);
-    eng::tween::move(medal.get(), spot->position(), kMedalFlySeconds).owner(this).onComplete([self] {
-        if (SmashingTheEggPanel* panel = self.get()) panel->OpenTheAlbum();
-    });
+    eng::tween::move(medal.get(), spot->position(), kMedalFlySeconds).owner(this).onComplete(callback(&SmashingTheEggPanel::OpenTheAlbum));
 }
 
 // The album opens on the won sticker; if it cannot open, the visit ends at the title.

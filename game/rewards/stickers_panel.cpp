@@ -67,10 +67,7 @@ void StickersPanel::WireButton(const char* name, void (StickersPanel::*turn)()) 
         eng::log::warning(std::string("StickersPanel: no button \"") + name + "\"");
         return;
     }
-    eng::Handle<StickersPanel> self(this);
-    button->addAction([self, turn] {
-        if (StickersPanel* panel = self.get()) (panel->*turn)();
-    });
+    button->addAction(callback(turn));
 }
 
 void StickersPanel::PreviousPage() {
