@@ -54,10 +54,7 @@ void BasePanel::InitThePanel() {
 
     if (eng::Button* close = closeButton.get()) {
         PressSquash::AddTo(close->node());
-        eng::Handle<BasePanel> self(this);
-        close->addAction([self] {
-            if (BasePanel* panel = self.get()) panel->Close();
-        });
+        close->addAction(callback(&BasePanel::Close));
     } else {
         eng::log::warning("BasePanel: " + node().name() + " has no closeButton");
     }

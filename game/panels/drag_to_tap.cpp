@@ -55,10 +55,7 @@ bool DragToTap::OverTarget(eng::ScreenPoint at) const {
 }
 
 void DragToTap::SpringBack() {
-    eng::Handle<DragToTap> self(this);
-    eng::tween::moveLocal(&node(), home_, kSpringSeconds).owner(this).onComplete([self] {
-        if (DragToTap* drag = self.get()) drag->Lower();
-    });
+    eng::tween::moveLocal(&node(), home_, kSpringSeconds).owner(this).onComplete(callback(&DragToTap::Lower));
 }
 
 void DragToTap::Lift() {
