@@ -141,9 +141,7 @@ void CakePanel::OnButtonClick(ButtonType buttonType, int buttonIndex) {
         panel->PlayContinue(panel->BTP, panel->bix);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finish_cakead");
     };
-    auto gaveNothing = [self] {
-        if (CakePanel* panel = self.get()) panel->OnVideoGaveNothing();
-    };
+    auto gaveNothing = callback(&CakePanel::OnVideoGaveNothing);
     RewardedOffer* offer = offer_.get();
     if (!offer || offer->Request("showrewardad_cakead", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
 }

@@ -52,14 +52,11 @@ void ClothePanel::StartGame() {
     offer_ = node().addComponent<RewardedOffer>();
     if (clothesButton.size() != kItemCount || clotheTransforms.size() != kItemCount)
         eng::log::error(node().name() + ": needs " + std::to_string(kItemCount) + " clothesButton and clotheTransforms");
-    eng::Handle<ClothePanel> self(this);
     for (size_t i = 0; i < clothesButton.size(); ++i) {
         eng::Button* button = clothesButton[i].get();
         if (!button) continue;
         int index = static_cast<int>(i);
-        button->addAction([self, index] {
-            if (ClothePanel* panel = self.get()) panel->OnClothesClick(index);
-        });
+        button->addAction(callback(&ClothePanel::OnClothesClick, index));
     }
     OfferOnlyFreeItems();
     playerInClothes = node().getComponentInChildren<eng::Armature>();
@@ -100,9 +97,7 @@ void ClothePanel::OnClothesClick(int index) {
         panel->CallBack(panel->clickInddx);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finishrewardad_clothe");
     };
-    auto gaveNothing = [self] {
-        if (ClothePanel* panel = self.get()) panel->OpenTaps();
-    };
+    auto gaveNothing = callback(&ClothePanel::OpenTaps);
     if (!offer || offer->Request("showrewardad_clothe", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
 }
 

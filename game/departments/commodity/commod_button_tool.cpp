@@ -46,10 +46,7 @@ void CommodButtonTool::FadeOutAndFly() {
         ClickThisAnim();
         return;
     }
-    eng::Handle<CommodButtonTool> self(this);
-    eng::tween::fade(group, 0, CommodityPanel::kFadeOutSeconds).owner(owner).onComplete([self] {
-        if (CommodButtonTool* item = self.get()) item->ClickThisAnim();
-    });
+    eng::tween::fade(group, 0, CommodityPanel::kFadeOutSeconds).owner(owner).onComplete(callback(&CommodButtonTool::ClickThisAnim));
 }
 
 void CommodButtonTool::ClickThisAnim() {
@@ -62,11 +59,8 @@ void CommodButtonTool::ClickThisAnim() {
     if (auto* image = copy->getComponent<eng::Image>()) image->setNativeSize();
     if (auto* tool = copy->getComponent<CommodButtonTool>()) tool->destroy();
     if (auto* group = copy->getComponent<eng::FadeGroup>()) group->destroy();  // fully seen while the item is faded
-    eng::Handle<CommodButtonTool> self(this);
     eng::Handle<eng::Node> flying(copy);
-    owner->FlyToWantedPicture(*copy, thisButtonName == owner->wantedName(), CommodityPanel::kFlySeconds, [self, flying] {
-        if (CommodButtonTool* item = self.get()) item->OnArrival(flying);
-    });
+    owner->FlyToWantedPicture(*copy, thisButtonName == owner->wantedName(), CommodityPanel::kFlySeconds, callback(&CommodButtonTool::OnArrival, flying));
 }
 
 void CommodButtonTool::OnArrival(eng::Handle<eng::Node> copy) {

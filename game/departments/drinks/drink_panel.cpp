@@ -43,10 +43,7 @@ void DrinkPanel::StartGame() {
         eng::log::warning("DrinkPanel: the lying drink has no button; a dropped drink cannot be taken");
         return;
     }
-    eng::Handle<DrinkPanel> self(this);
-    trayButton->addAction([self] {
-        if (DrinkPanel* panel = self.get()) panel->OnTrayClick();
-    });
+    trayButton->addAction(callback(&DrinkPanel::OnTrayClick));
 }
 
 void DrinkPanel::OnButtonClick(DrinkPanelButtonTool& clickButton) {

@@ -29,14 +29,9 @@ void CatchFishADPanel::onStart() {
     offer_card::PulseWatchButton(*this, &button->node());
     offer_card::SpinLight(*this, lightImage ? &lightImage->node() : nullptr);
     offer_card::TwinkleStars(*this, starTrans.get());
-    eng::Handle<CatchFishADPanel> self(this);
-    button->addAction([self] {
-        if (CatchFishADPanel* o = self.get()) o->OnButtonClick();
-    });
+    button->addAction(callback(&CatchFishADPanel::OnButtonClick));
     PressSquash::AddTo(ADclosebutton->node());
-    ADclosebutton->addAction([self] {
-        if (CatchFishADPanel* o = self.get()) o->Hide();
-    });
+    ADclosebutton->addAction(callback(&CatchFishADPanel::Hide));
     offer_ = node().addComponent<RewardedOffer>();
     Hide();
     ADclosebutton->node().setActive(false);

@@ -61,10 +61,7 @@ void FishAnimTool::TakeDamage() {
 }
 
 void FishAnimTool::FishDropNet() {
-    eng::Handle<FishAnimTool> self(this);
-    eng::tween::moveLocalY(&node(), node().localPosition().y - kDropDistance, kReactSeconds).owner(this).onComplete([self] {
-        if (FishAnimTool* fish = self.get()) fish->ChooseNextTarget();
-    });
+    eng::tween::moveLocalY(&node(), node().localPosition().y - kDropDistance, kReactSeconds).owner(this).onComplete(callback(&FishAnimTool::ChooseNextTarget));
 }
 
 void FishAnimTool::OnFishOutNet() {

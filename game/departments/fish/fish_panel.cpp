@@ -41,11 +41,8 @@ void FishPanel::fields(eng::Fields& f) {
 void FishPanel::StartGame() {
     OpenTaps();
     startRoutine(InsPaoPao());
-    eng::Handle<FishPanel> self(this);
     if (BaseGruidControler* hand = guide())
-        hand->SetShowGruidCallBack([self] {
-            if (FishPanel* panel = self.get()) panel->FishMove();
-        });
+        hand->SetShowGruidCallBack(callback(&FishPanel::FishMove));
 }
 
 void FishPanel::onPointerDown(const eng::PointerEventData& e) {
@@ -134,10 +131,7 @@ void FishPanel::GatherIntoNet(const std::vector<eng::Handle<FishAnimTool>>& caug
 void FishPanel::CatchDefeat() {
     if (++defeatCount < kBreaksPerOffer) return;
     defeatCount = 0;
-    eng::Handle<FishPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kOfferDelaySeconds, [self] {
-        if (FishPanel* panel = self.get()) panel->ShowADPanel();
-    }));
+    after(kOfferDelaySeconds, &FishPanel::ShowADPanel);
 }
 
 void FishPanel::ShowADPanel() {

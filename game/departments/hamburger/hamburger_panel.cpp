@@ -66,23 +66,16 @@ void HamburgerPanel::fields(eng::Fields& f) {
 void HamburgerPanel::StartGame() {
     if (foodButtons.size() != kParts) eng::log::error("HamburgerPanel: " + std::to_string(foodButtons.size()) + " food buttons instead of 8");
     foodButtonsTransforms.assign(kParts, {});
-    eng::Handle<HamburgerPanel> self(this);
     for (size_t k = 0; k < foodButtons.size() && k < kParts; ++k) {
         eng::Button* button = foodButtons[k].get();
         if (!button) continue;
         int index = static_cast<int>(k);
-        button->addAction([self, index] {
-            if (HamburgerPanel* panel = self.get()) panel->OnButtonClick(index);
-        });
+        button->addAction(callback(&HamburgerPanel::OnButtonClick, index));
         foodButtonsTransforms[k] = &button->node();
     }
     InitTheNeedBuy();
-    startRoutine(InvokeTool::InvokeMethord(kOpenTapsSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->OpenTapsWhenIdle();
-    }));
-    startRoutine(InvokeTool::InvokeMethord(kFirstWobbleSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
-    }));
+    after(kOpenTapsSeconds, &HamburgerPanel::OpenTapsWhenIdle);
+    after(kFirstWobbleSeconds, &HamburgerPanel::DoShakeScale);
 }
 
 void HamburgerPanel::InitTheNeedBuy() {
@@ -146,11 +139,8 @@ void HamburgerPanel::FlyAboveTheStack(int index, eng::Node& piece) {
     eng::Node* stack = haumberTrans.get();
     if (!stack) return;
     piece.setParent(stack, true);
-    eng::Handle<HamburgerPanel> self(this);
     eng::Handle<eng::Node> flying(&piece);
-    eng::tween::moveLocal(&piece, {0, kAboveStackY, 0}, kFlySeconds).owner(this).onComplete([self, flying, index] {
-        if (HamburgerPanel* panel = self.get()) panel->DropOntoTheStack(flying, index);
-    });
+    eng::tween::moveLocal(&piece, {0, kAboveStackY, 0}, kFlySeconds).owner(this).onComplete(callback(&HamburgerPanel::DropOntoTheStack, flying, index));
 }
 
 void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) {
@@ -234,10 +224,7 @@ void HamburgerPanel::ShowSucceed(int clickIndex) {
     if (!needBuyFood.empty()) return;
     isComplete_ = true;
     SetSuccess();  // no more hands: the burger is complete
-    eng::Handle<HamburgerPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kBunAfterSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->DropTheTopBun();
-    }));
+    after(kBunAfterSeconds, &HamburgerPanel::DropTheTopBun);
 }
 
 void HamburgerPanel::DropTheTopBun() {
@@ -249,20 +236,14 @@ void HamburgerPanel::DropTheTopBun() {
     MakeItFall(*bun, 1);  // its box is its lower half, so the bun sits on the last filling, not over it
     if (eng::Node* look = bun->child(0))
         if (eng::FadeGroup* group = look->getComponent<eng::FadeGroup>()) eng::tween::fade(group, 1, kPieceFadeSeconds).owner(this);
-    eng::Handle<HamburgerPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kCompleteAfterBunSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->CompleteSucceed();
-    }));
+    after(kCompleteAfterBunSeconds, &HamburgerPanel::CompleteSucceed);
 }
 
 void HamburgerPanel::CompleteSucceed() {
     SetSuccess();
     if (eng::Node* bun = haumberUpTrans.get())
         if (eng::Node* stack = haumberTrans.get()) bun->setParent(stack, true);
-    eng::Handle<HamburgerPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kWobbleAfterCompleteSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->DoShakeScale();
-    }));
+    after(kWobbleAfterCompleteSeconds, &HamburgerPanel::DoShakeScale);
     ShowHappy();
     // The purchase 1 s after the cheer starts, the close 1.5 s after it. Not the shared success
     // overlay: the finished burger and the cheering chef are the reward, and the overlay would hide them.

@@ -21,10 +21,7 @@ void SugarButtonTool::onStart() {
         eng::log::warning("SugarButtonTool: " + node().name() + " has no button");
         return;
     }
-    eng::Handle<SugarButtonTool> self(this);
-    button->addAction([self] {
-        if (SugarButtonTool* tool = self.get()) tool->OnButtonClick();
-    });
+    button->addAction(callback(&SugarButtonTool::OnButtonClick));
 }
 
 void SugarButtonTool::OnButtonClick() {

@@ -89,10 +89,7 @@ void SugarPanel::StartGame() {
 void SugarPanel::MakeTappable(eng::Node& target, bool isJar) {
     eng::Button* button = target.getComponent<eng::Button>();
     if (!button) button = target.addComponent<eng::Button>();
-    eng::Handle<SugarPanel> self(this);
-    button->addAction([self] {
-        if (SugarPanel* panel = self.get()) panel->SpoonDragEnd();
-    });
+    button->addAction(callback(&SugarPanel::SpoonDragEnd));
     if (!isJar) return;
     eng::FadeGroup* group = target.getComponent<eng::FadeGroup>();
     if (!group) group = target.addComponent<eng::FadeGroup>();
@@ -135,10 +132,7 @@ void SugarPanel::FirstScoop(const Kind& kind, SugarType type) {
     if (eng::Node* spoonNode = spoonTrans.get())
         for (eng::FadeGroup* group : spoonNode->getComponentsInChildren<eng::FadeGroup>(true)) group->alpha = 0;
     startRoutine(InvokeTool::InvokeMethord(kScoopSoundAfterSeconds, [] { AudioControler::PlaySound(Sound::ShovelThings, 1); }));
-    eng::Handle<SugarPanel> self(this);
-    PlayScoop(kind, [self] {
-        if (SugarPanel* panel = self.get()) panel->OpenTaps();
-    });
+    PlayScoop(kind, callback(&SugarPanel::OpenTaps));
     ShowOnlyJar(type, true);
     isClickNew = false;
     isClickHolder = true;

@@ -40,10 +40,7 @@ void FruitButtonTool::onStart() {
     cg = group;
     fruitPanel = node().getComponentInParent<VegetablesPanel>();
     if (!fruitPanel) eng::log::warning("FruitButtonTool: " + node().name() + " is not inside a VegetablesPanel");
-    eng::Handle<FruitButtonTool> self(this);
-    button->addAction([self] {
-        if (FruitButtonTool* piece = self.get()) piece->Choose();
-    });
+    button->addAction(callback(&FruitButtonTool::Choose));
 }
 
 void FruitButtonTool::SetBadFruit(bool isBad) {

@@ -111,9 +111,7 @@ void TakeWeightPanel::PrintTheTicket() {
         ticket->node().setParent(bag.parent() ? bag.parent() : &panel->node(), true);
         ticket->node().setSiblingIndex(EXTransform::GetTheIndexOfTheParent(bag) + 1);
         SwapOrClick* swap = ticket->node().addComponent<SwapOrClick>();
-        swap->SetAction([self] {
-            if (TakeWeightPanel* p = self.get()) p->TicketOntoTheBag();
-        }, true);
+        swap->SetAction(panel->callback(&TakeWeightPanel::TicketOntoTheBag), true);
     });
 }
 
@@ -122,10 +120,7 @@ void TakeWeightPanel::TicketOntoTheBag() {
     isShowingSwap = false;
     if (GameControler* ctrl = Ctrl.get()) ctrl->ShowParasticalSystem(GameControler::ParType::LookNice, &ticket, kTicketBurstSeconds);
     if (SwapOrClick* swap = ticket.getComponent<SwapOrClick>()) swap->setEnabled(false);
-    eng::Handle<TakeWeightPanel> self(this);
-    eng::tween::move(&ticket, itemImage->node().position(), kTicketToBagSeconds).owner(this).onComplete([self] {
-        if (TakeWeightPanel* panel = self.get()) panel->TicketOnTheBag();
-    });
+    eng::tween::move(&ticket, itemImage->node().position(), kTicketToBagSeconds).owner(this).onComplete(callback(&TakeWeightPanel::TicketOnTheBag));
 }
 
 void TakeWeightPanel::TicketOnTheBag() {

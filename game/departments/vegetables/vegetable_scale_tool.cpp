@@ -35,10 +35,7 @@ void VegetableScaleTool::fields(eng::Fields& f) {
 void VegetableScaleTool::onStart() {
     eng::Button* button = node().getComponent<eng::Button>();
     if (!button) button = node().addComponent<eng::Button>();
-    eng::Handle<VegetableScaleTool> self(this);
-    button->addAction([self] {
-        if (VegetableScaleTool* tool = self.get()) tool->Choose();
-    });
+    button->addAction(callback(&VegetableScaleTool::Choose));
     startRoutine(Pulses());
 }
 

@@ -71,11 +71,8 @@ void VegetablesPanel::SetFruit(FruitButtonTool& targertFruit) {
 
 void VegetablesPanel::FlyToSlot(FruitButtonTool& piece) {
     eng::Vec3 slot = fruitImages[static_cast<size_t>(count)]->node().position();
-    eng::Handle<VegetablesPanel> self(this);
     eng::Handle<FruitButtonTool> flying(&piece);
-    eng::tween::move(&piece.node(), slot, kFlySeconds).owner(this).onComplete([self, flying] {
-        if (VegetablesPanel* panel = self.get()) panel->Arrival(flying);
-    });
+    eng::tween::move(&piece.node(), slot, kFlySeconds).owner(this).onComplete(callback(&VegetablesPanel::Arrival, flying));
 }
 
 void VegetablesPanel::Arrival(eng::Handle<FruitButtonTool> arrived) {
@@ -122,15 +119,12 @@ void VegetablesPanel::BackOnShelf(FruitButtonTool& piece) {
 
 void VegetablesPanel::TakeOutInGarbgeCan(FruitButtonTool& piece) {
     eng::Node* can = garbgeTrans.get();
-    eng::Handle<VegetablesPanel> self(this);
     eng::Handle<FruitButtonTool> thrown(&piece);
     if (!can || can->localPosition().y == kCanInY) {
         FlyIntoCan(thrown);
         return;
     }
-    eng::tween::moveLocalY(can, kCanInY, kCanSlideSeconds).owner(this).onComplete([self, thrown] {
-        if (VegetablesPanel* panel = self.get()) panel->FlyIntoCan(thrown);
-    });
+    eng::tween::moveLocalY(can, kCanInY, kCanSlideSeconds).owner(this).onComplete(callback(&VegetablesPanel::FlyIntoCan, thrown));
 }
 
 void VegetablesPanel::FlyIntoCan(eng::Handle<FruitButtonTool> thrown) {
