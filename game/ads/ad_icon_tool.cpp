@@ -19,10 +19,7 @@ void ADIconTool::onStart() {
         eng::log::message(std::string("没有找到按钮：") + (parent ? parent->name() : std::string()));
     } else {
         parentButton = button;
-        eng::Handle<ADIconTool> self(this);
-        button->addAction([self] {
-            if (ADIconTool* badge = self.get()) badge->OnParentClick();
-        });
+        button->addAction(callback(&ADIconTool::OnParentClick));
     }
     startPulse();
 }

@@ -47,11 +47,8 @@ void GrownUpsPanel::fields(eng::Fields& f) {
 
 void GrownUpsPanel::onCreate() {
     for (int i = 0; i < kAnswers; ++i) {
-        eng::Handle<GrownUpsPanel> self(this);
         if (eng::Button* b = answerButtons[static_cast<size_t>(i)].get())
-            b->addAction([self, i] {
-                if (GrownUpsPanel* panel = self.get()) panel->Answer(i);
-            });
+            b->addAction(callback(&GrownUpsPanel::Answer, i));
     }
     Wire(effectsDown, &GrownUpsPanel::EffectsDown);
     Wire(effectsUp, &GrownUpsPanel::EffectsUp);
@@ -72,10 +69,7 @@ void GrownUpsPanel::onCreate() {
 void GrownUpsPanel::Wire(const eng::Handle<eng::Button>& button, void (GrownUpsPanel::*action)()) {
     eng::Button* b = button.get();
     if (!b) return;
-    eng::Handle<GrownUpsPanel> self(this);
-    b->addAction([self, action] {
-        if (GrownUpsPanel* panel = self.get()) (panel->*action)();
-    });
+    b->addAction(callback(action));
 }
 
 // Two numbers from 3 to 9; the right sum and two wrong ones near it, in a random order.
