@@ -3,10 +3,10 @@
 # logo's first sounds on SDL's dummy audio device, decoded and converted for it, and none logs a
 # clip that could not be decoded. (A start-up race in SDL's processor-feature check once left a
 # few launches in a hundred with no sample converter, mute for the whole run.)
-#   window_launches.sh GAME [LAUNCHES [AT_ONCE [WxH]]]     (default 160 launches, 8 at once, 640x360)
+#   window_launches.sh GAME [LAUNCHES [AT_ONCE [WxH]]]     (default 300 launches, 8 at once, 640x360)
 set -euo pipefail
 game="$1"
-launches="${2:-160}"
+launches="${2:-300}"
 atOnce="${3:-8}"
 size="${4:-640x360}"
 work=$(mktemp -d)
