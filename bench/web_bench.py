@@ -92,14 +92,10 @@ def offline_start(address, server_stop):
         if not ready:
             return False, 'the service worker did not cache the build'
         server_stop()
-        if not web_test.open_game(browser, address + '?control&seed=1'):
-            return False, 'no first frame without the network'
-        game = web_test.PageGame(browser)
-        if not web_test.wait_scene(game, web_test.TITLE, 20):
-            return False, 'the title did not load offline'
-        x, y = game.find_one('StartButton')['screen']
-        browser.tap(x, web_test.HEIGHT - y)
-        if not web_test.wait_scene(game, web_test.SHOP, 10):
+        game = web_test.driven_title(browser, address + '?control&seed=1')
+        if game is None:
+            return False, 'the title did not load without the network'
+        if not web_test.tap_start(browser, game):
             return False, 'the start button did not load the shop offline'
         return True, f'first frame {browser.evaluate("Module.firstFrameMs"):.0f} ms after navigation, offline'
     finally:
@@ -109,13 +105,9 @@ def offline_start(address, server_stop):
 def web_shop_frames(address):
     browser = Browser()
     try:
-        web_test.open_game(browser, address + '?control&seed=1&no-offline')
-        game = web_test.PageGame(browser)
-        web_test.wait_scene(game, web_test.TITLE, 20)
-        game.wait(1.5)
-        x, y = game.find_one('StartButton')['screen']
-        browser.tap(x, web_test.HEIGHT - y)
-        web_test.wait_scene(game, web_test.SHOP, 10)
+        game = web_test.driven_title(browser, address + '?control&seed=1&no-offline')
+        if game is None or not web_test.tap_start(browser, game):
+            raise RuntimeError('the shop did not load')
         browser.evaluate('Module.frameMs = []')
         time.sleep(SHOP_SECONDS)
         return browser.evaluate('Module.frameMs')
@@ -141,9 +133,9 @@ def native_shop_frames():
 def sticker_after_kill(address):
     browser = Browser()
     try:
-        web_test.open_game(browser, address + '?control&seed=1&list=DrinksPanel&no-offline')
-        game = web_test.PageGame(browser)
-        web_test.wait_scene(game, web_test.TITLE, 20)
+        game = web_test.driven_title(browser, address + '?control&seed=1&list=DrinksPanel&no-offline')
+        if game is None:
+            return False, 'the title did not load'
         failure = web_test.play_visit(game)
         if failure:
             return False, failure

@@ -97,6 +97,21 @@ def open_game(browser, url):
     return browser.wait_for('window.Module && Module.log && Module.log.some((l) => l.includes("first frame"))', 60)
 
 
+def driven_title(browser, url):
+    """A page on the game in the control mode, at the title; the PageGame, or None."""
+    if not open_game(browser, url):
+        return None
+    game = PageGame(browser)
+    return game if wait_scene(game, TITLE, 20) else None
+
+
+def tap_start(browser, game):
+    """A finger on the start button (screen y is up, the page's y is down); True once the shop loads."""
+    x, y = game.find_one('StartButton')['screen']
+    browser.tap(x, HEIGHT - y)
+    return wait_scene(game, SHOP, 10)
+
+
 def page_file(browser, path):
     """The bytes of a file in the page's file system, or None when there is none."""
     data = browser.evaluate(f'''(() => {{ try {{ const b = FS.readFile("{path}"); let s = "";
@@ -195,12 +210,8 @@ def main():
                       web[:2] == ours[:2] and difference < 6.0,
                       f'sizes {web[:2]} and {ours[:2]}, mean difference {difference:.2f} of 255')
 
-        # A finger on the start button (screen y is up, the page's y is down).
-        button = game.find_one('StartButton')
-        x, y = button['screen']
-        browser.tap(x, HEIGHT - y)
-        results.check('a tap on the start button loads the shop', wait_scene(game, SHOP, 10),
-                      f'scene {game.state()["scene"]} after tapping at {x}, {HEIGHT - y}')
+        results.check('a tap on the start button loads the shop', tap_start(browser, game),
+                      f'scene {game.state()["scene"]} after a tap on StartButton')
 
         try:
             failure = play_visit(game)
