@@ -112,6 +112,21 @@ def tap_start(browser, game):
     return wait_scene(game, SHOP, 10)
 
 
+def screen_size(game):
+    """The game's screen in pixels, as its canvas node's tap area spans it."""
+    x, y, w, h = game.find_one('Canvas')['rect']
+    return [round(x + w), round(y + h)]
+
+
+def wait_for_screen(game, size, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if screen_size(game) == size:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def page_file(browser, path):
     """The bytes of a file in the page's file system, or None when there is none."""
     data = browser.evaluate(f'''(() => {{ try {{ const b = FS.readFile("{path}"); let s = "";
@@ -209,6 +224,16 @@ def main():
         results.check('the title drawn in the page matches the native capture',
                       web[:2] == ours[:2] and difference < 6.0,
                       f'sizes {web[:2]} and {ours[:2]}, mean difference {difference:.2f} of 255')
+
+        # A resize lays the title out again at once, and a 2x screen gets twice the pixels.
+        for width, height, ratio in ((1440, 1080, 1), (960, 540, 2), (WIDTH, HEIGHT, 1)):
+            browser.send('Emulation.setDeviceMetricsOverride', {'width': width, 'height': height,
+                                                               'deviceScaleFactor': ratio, 'mobile': False})
+            wanted = [width * ratio, height * ratio]
+            laid_out = wait_for_screen(game, wanted)
+            canvas = browser.evaluate('[Module.canvas.width, Module.canvas.height]')
+            results.check(f'a {width} x {height} page at pixel ratio {ratio} draws {wanted[0]} x {wanted[1]} pixels',
+                          laid_out and canvas == wanted, f'canvas {canvas}, the game\'s screen {screen_size(game)}')
 
         results.check('a tap on the start button loads the shop', tap_start(browser, game),
                       f'scene {game.state()["scene"]} after a tap on StartButton')
