@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A won sticker survives the game being killed: a one-drink visit is played to the egg, and the
-# game is killed (SIGKILL) at a random moment between the egg's tap and the album, for many seeded
-# runs (the frames keep pace with the wall clock from just before the tap, so the kill can land at
-# any moment). Each run then checks: the store holds the sticker exactly when the medal had been
-# drawn (one more win of that sticker, nothing else changed), and nothing before the blow; a
-# restart opens the album from the shop floor with that sticker in colour and, after a clean stop,
-# the store still holds exactly the same counts (the win is never counted twice).
+# game is killed (SIGKILL) at a moment between the egg's tap and the album, for many runs spread
+# over that time (the frames keep pace with the wall clock from just before the tap, so the kill
+# can land at any moment). Each run then checks: the store holds the sticker exactly when the
+# medal had been drawn (one more win of that sticker, nothing else changed), and nothing before
+# the blow; a restart opens the album from the shop floor with that sticker in colour and, after a
+# clean stop, the store still holds exactly the same counts (the win is never counted twice).
 set -euo pipefail
 game="$1"
 runs="${2:-12}"
@@ -36,13 +36,17 @@ dump $dir/restart.json
 quit
 END
 
-RANDOM=20
+# When each run is killed after the tap: 0 to 5 s (the blow comes 1.5 s after the tap, the album
+# 4.5 s), cut into one equal slice per run with the kill at a seeded place inside its slice, so the
+# kills always fall on both sides of the blow and near it, and every run of the test kills at the
+# same moments. (Drawn in one awk, not from $RANDOM: bash reseeds it inside each $(...).)
+mapfile -t delays < <(awk -v n="$runs" 'BEGIN { srand(20); for (i = 0; i < n; i++) printf "%.3f\n", (i + rand()) / n * 5.0 }')
 drawn_runs=0
 undrawn_runs=0
 for run in $(seq 1 "$runs"); do
     prefs="$dir/prefs-$run"
     events="$dir/events-$run.jsonl"
-    delay=$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", r / 32767 * 5.0 }')  # 0 to 5 s: the album opens 4.5 s after the tap
+    delay="${delays[$((run - 1))]}"
     XDG_DATA_HOME="$prefs" "$game" --headless --seed "$seed" --list DrinksPanel --script "$dir/visit.txt" \
         --events "$events" --realtime-from "$pace_from" --out "$dir" >"$dir/run.log" 2>&1 &
     pid=$!
