@@ -26,16 +26,24 @@ wait 8
 capture @OUT@-list-card.png
 SCRIPT
 for mode in part whole; do sed "s|@OUT@|$work/$mode|" "$work/script.txt" > "$work/$mode.txt"; done
+# Each mode has a screen of its own, and the two play at once: each frame waits out its 60 Hz
+# turn, so one after the other they would take twice the wall time for the same work.
 cat > "$work/run.sh" <<INNER
 #!/usr/bin/env bash
 unset SDL_VIDEODRIVER
 export ASAN_OPTIONS="\${ASAN_OPTIONS:-}:detect_leaks=0"  # the X11 and GL libraries keep a few to the end
-"$game" --scene 1 --size 800x600 --replay "$work/frames.txt" --script "$work/part.txt" 2>"$work/part.log"
-"$game" --scene 1 --size 800x600 --replay "$work/frames.txt" --script "$work/whole.txt" --whole-frames 2>"$work/whole.log"
+"$game" --scene 1 --size 800x600 --replay "$work/frames.txt" --script "$work/\$1.txt" \${2:-} 2>"$work/\$1.log"
 INNER
 chmod +x "$work/run.sh"
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$work/run.sh"
+screen=$((100 + RANDOM % 400))
+xvfb-run -a -n "$screen" -s "-screen 0 1024x768x24" "$work/run.sh" part &
+part_run=$!
+xvfb-run -a -n $((screen + 400)) -s "-screen 0 1024x768x24" "$work/run.sh" whole --whole-frames &
+whole_run=$!
 fail=0
+wait "$part_run" || { echo "the window drawing in part failed:"; cat "$work/part.log"; fail=1; }
+wait "$whole_run" || { echo "the window drawing whole failed:"; cat "$work/whole.log"; fail=1; }
+[ $fail -eq 0 ] || exit 1
 for shot in title-sliding title roll list-card; do
   if ! cmp -s "$work/part-$shot.png" "$work/whole-$shot.png"; then
     echo "the $shot capture differs between drawing in part and drawing whole"; fail=1
