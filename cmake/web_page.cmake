@@ -3,9 +3,9 @@
 # manifest, icons and the service worker that keeps it all for offline starts.
 set(WEB_SOURCES ${PROJECT_SOURCE_DIR}/engine/platform/web)
 set(WEB_OUT ${CMAKE_BINARY_DIR}/web)
-set(WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)  # found there at run time, as on Debian
+set(WEB_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)  # found there at run time, as on Debian
 if(NOT EXISTS ${WEB_FONT})
-  message(FATAL_ERROR "the browser build packs ${WEB_FONT} (Debian's fonts-dejavu-core): scripts/setup installs it")
+  message(FATAL_ERROR "the browser build packs ${WEB_FONT} (Debian's fonts-comfortaa): scripts/setup installs it")
 endif()
 set_target_properties(supermarket PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
 target_link_options(supermarket PRIVATE

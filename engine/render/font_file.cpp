@@ -9,6 +9,8 @@ namespace eng {
 
 std::optional<std::string> findFontFile() {
     static constexpr std::array kCandidates{
+        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",  // Debian, Ubuntu: the game's rounded face
+        "/usr/share/fonts/TTF/Comfortaa-Bold.ttf",                 // Arch
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",  // Debian, Ubuntu
         "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",           // Fedora
         "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",              // Arch

@@ -1,6 +1,7 @@
-// Finds the UI font at run time: DejaVu Sans Bold where Debian's fonts-dejavu-core
-// puts it, then the same font in other distributions' folders, then common
-// fallbacks (Android's Roboto, plain DejaVu Sans, Liberation Sans).
+// Finds the UI font at run time: the rounded Comfortaa Bold where Debian's
+// fonts-comfortaa puts it (the game's own face, round like its art), then DejaVu
+// Sans Bold (fonts-dejavu-core) in the folders of several distributions, then
+// common fallbacks (Android's Roboto, plain DejaVu Sans, Liberation Sans).
 #pragma once
 
 #include <optional>
