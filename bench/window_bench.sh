@@ -9,4 +9,4 @@ build=${BUILD:-build}
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/window_bench" "$build/game/supermarket" \
-  "$build/bench/minimal_window" docs/scripts/department-visit.txt "$@"
+  "$build/bench/minimal_window" tests/e2e/scripts/department-visit.txt "$@"

@@ -7,7 +7,7 @@ game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
-sed -e "s|@DUMP@|$dir/end.json|" "$(dirname "$0")/../../docs/scripts/big-cart.txt" >"$dir/script.txt"
+sed -e "s|@DUMP@|$dir/end.json|" "$(dirname "$0")/scripts/big-cart.txt" >"$dir/script.txt"
 "$game" --headless --seed 8 --script "$dir/script.txt" --events "$dir/events.jsonl" --out "$dir" >"$dir/log" 2>&1 \
     || { cat "$dir/log"; fail "the run failed"; }
 offers=$(grep '"type":"analytics"' "$dir/events.jsonl" | grep -o '"name":"[a-z_]*bigcar"' | tr '\n' ' ')

@@ -13,7 +13,7 @@ fail() { echo "FAIL (seed $seed): $1"; exit 1; }
 for visit in "3 2 BlueFish0" "6 0 LittleFish1"; do
     read -r seed slot fish <<<"$visit"
     sed -e "s|@SLOT@|$slot|; s|@FISH@|$fish|; s|@DUMP@|$dir/end.json|" \
-        "$(dirname "$0")/../../docs/scripts/fish-visit.txt" >"$dir/script.txt"
+        "$(dirname "$0")/scripts/fish-visit.txt" >"$dir/script.txt"
     "$game" --headless --seed "$seed" --ads outcome=watched,fill=1 --script "$dir/script.txt" \
         --events "$dir/events.jsonl" --out "$dir" >"$dir/log" 2>&1 || { cat "$dir/log"; fail "the run failed"; }
     events="$dir/events.jsonl"

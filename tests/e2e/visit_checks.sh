@@ -1,13 +1,13 @@
 # Shared by the department visit tests (sourced): one visit from the title through the game binary's
 # automation, and the checks that its purchase went through. Needs $game and $dir set.
 
-# visit SEED SLOT PLAY: plays docs/scripts/department-visit.txt with the department's icon in list
+# visit SEED SLOT PLAY: plays tests/e2e/scripts/department-visit.txt with the department's icon in list
 # slot SLOT and PLAY (its own commands, lines separated by "\n"); the events land in $dir/events.jsonl
 # and the final dump in $dir/end.json.
 visit() {
     seed="$1"
     sed -e "s|@SLOT@|$2|; s|@PLAY@|$3|; s|@DUMP@|$dir/end.json|" \
-        "$(dirname "$0")/../../docs/scripts/department-visit.txt" >"$dir/script.txt"
+        "$(dirname "$0")/scripts/department-visit.txt" >"$dir/script.txt"
     "$game" --headless --seed "$seed" --scene 1 --script "$dir/script.txt" --events "$dir/events.jsonl" \
         --out "$dir" >"$dir/log" 2>&1 || { cat "$dir/log"; fail "the run failed"; }
 }

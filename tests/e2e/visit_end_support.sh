@@ -1,9 +1,9 @@
 # Shared by the end-of-visit shell tests: a one-drink visit from the logo to the sticker album
-# through docs/scripts/visit-end.txt, in a preference folder of its own.
+# through tests/e2e/scripts/visit-end.txt, in a preference folder of its own.
 # Needs: $game (the binary) and $dir (a scratch folder).
 
 script_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-visit_script="$script_dir/../../docs/scripts/visit-end.txt"
+visit_script="$script_dir/scripts/visit-end.txt"
 
 # The drink a seed's one-drink list wants, read from the fridge's wanted picture.
 wanted_drink() {
