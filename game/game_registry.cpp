@@ -14,8 +14,6 @@
 #include "game/core/model.h"
 #include "game/core/save_controler.h"
 #include "game/core/switch_recorder.h"
-#include "game/demo/demo_board.h"
-#include "game/demo/demo_draggable.h"
 #include "game/departments/cake/cake_components.h"
 #include "game/departments/clothes/clothes_components.h"
 #include "game/departments/commodity/commodity_components.h"
@@ -63,8 +61,6 @@ namespace game {
 void registerGameComponents() {
     eng::registerEngineComponents();
     auto& registry = eng::ComponentRegistry::instance();
-    registry.add<DemoBoard>();
-    registry.add<DemoDraggable>();
     registry.add<ADControler>();
     registry.add<ADIconTool>();
     registry.add<TestMyAd>();

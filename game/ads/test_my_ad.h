@@ -1,4 +1,4 @@
-// A diagnostic for a test scene: a button that says when no rewarded video has been loaded yet.
+// A diagnostic, kept for test scenes though no shipped scene holds it: a button that says when no rewarded video has been loaded yet.
 #pragma once
 
 #include "engine/scene/fields.h"

@@ -1,4 +1,4 @@
-// A small diagnostic: makes its own node tappable and draggable, logging each use.
+// A small diagnostic, kept for test scenes though no shipped scene holds it: makes its own node tappable and draggable, logging each use.
 #pragma once
 
 #include "engine/scene/component.h"

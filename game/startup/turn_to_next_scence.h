@@ -1,4 +1,4 @@
-// Leads any scene that holds it to the title after 9 seconds.
+// Leads any scene that holds it to the title after 9 seconds; no shipped scene holds it, kept for a scene with no way on of its own.
 #pragma once
 
 #include "engine/scene/component.h"
