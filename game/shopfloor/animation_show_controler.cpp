@@ -123,14 +123,12 @@ void AnimationShowControler::Anim_takeInDoor() {
     holder->setLocalScale({kFarScale, kFarScale, s.z});
     if (MianBgControler* floor = mainBG.get()) floor->PlayInDoor();
     ToolBool::isCanSeeHellow = false;
-    eng::Handle<AnimationShowControler> self(this);
-    eng::tween::moveLocal(holder, kWalkUpEnd, kWalkUpSeconds).owner(this).onComplete([self] {
-        if (AnimationShowControler* a = self.get()) {
-            if (MianBgControler* floor = a->mainBG.get()) floor->PlayRunDownDoor();
-            a->OpenTheDoors();
-            a->WalkIn();
-        }
-    });
+    eng::tween::moveLocal(holder, kWalkUpEnd, kWalkUpSeconds).owner(this).onComplete(
+        whileAlive<AnimationShowControler>([](AnimationShowControler& a) {
+            if (MianBgControler* floor = a.mainBG.get()) floor->PlayRunDownDoor();
+            a.OpenTheDoors();
+            a.WalkIn();
+        }));
 }
 
 void AnimationShowControler::OpenTheDoors() {
@@ -162,12 +160,12 @@ void AnimationShowControler::WalkIn() {
     ShowPlayerAnim(PlayerAnim::Zheng_RunDown, -1);
     if (eng::DrawingLayer* layer = playerCanvas.get()) layer->sortingOrder = kInFrontOfShopFront;
     eng::tween::scale(holder, 1.0f, kWalkInSeconds).ease(eng::Ease::OutSine).owner(this);
-    eng::Handle<AnimationShowControler> self(this);
-    eng::tween::moveLocal(holder, kWalkInEnd, kWalkInSeconds).ease(eng::Ease::OutSine).owner(this).onComplete([self] {
-        ToolBool::isCanSeeHellow = true;
-        if (AnimationShowControler* a = self.get()) a->ShowPlayerAnim(PlayerAnim::Zheng_Idle, -1);
-        ToolBool::isCanHandle = true;
-    });
+    eng::tween::moveLocal(holder, kWalkInEnd, kWalkInSeconds).ease(eng::Ease::OutSine).owner(this).onComplete(
+        whileAlive<AnimationShowControler>([](AnimationShowControler& a) {
+            ToolBool::isCanSeeHellow = true;
+            a.ShowPlayerAnim(PlayerAnim::Zheng_Idle, -1);
+            ToolBool::isCanHandle = true;
+        }));
 }
 
 // ---- the cart choice
@@ -183,14 +181,15 @@ void AnimationShowControler::shoppingCarShake() {
     appendWobble(wobble, yellow);
     appendWobble(wobble, purple);
     wobble.loops(-1, eng::LoopType::Restart).id(kScaleAnim);
-    eng::Handle<AnimationShowControler> self(this);
     eng::Handle<eng::Node> purpleCar(purple), yellowCar(yellow);
-    purple->addComponent<eng::Button>()->addAction([self, purpleCar, yellowCar] {
-        if (AnimationShowControler* a = self.get()) a->OnCarTaken(purpleCar.get(), yellowCar.get(), 2);
-    });
-    yellow->addComponent<eng::Button>()->addAction([self, purpleCar, yellowCar] {
-        if (AnimationShowControler* a = self.get()) a->OnCarTaken(yellowCar.get(), purpleCar.get(), 1);
-    });
+    purple->addComponent<eng::Button>()->addAction(
+        whileAlive<AnimationShowControler>([purpleCar, yellowCar](AnimationShowControler& a) {
+            a.OnCarTaken(purpleCar.get(), yellowCar.get(), 2);
+        }));
+    yellow->addComponent<eng::Button>()->addAction(
+        whileAlive<AnimationShowControler>([purpleCar, yellowCar](AnimationShowControler& a) {
+            a.OnCarTaken(yellowCar.get(), purpleCar.get(), 1);
+        }));
 }
 
 void AnimationShowControler::OnCarTaken(eng::Node* chosen, eng::Node* other, int chooseCar) {
@@ -218,12 +217,11 @@ void AnimationShowControler::OnCarTaken(eng::Node* chosen, eng::Node* other, int
     } else {
         eng::log::error("AnimationShowControler: no template \"ItemResult\"");
     }
-    eng::Handle<AnimationShowControler> self(this);
     eng::Handle<eng::Node> cart(chosen);
-    eng::tween::moveLocal(chosen, kCartInHands, kCartTakeSeconds).owner(this).onComplete([self, cart] {
-        AnimationShowControler* a = self.get();
-        if (a && cart.get()) a->OnCarInHands(cart.get());
-    });
+    eng::tween::moveLocal(chosen, kCartInHands, kCartTakeSeconds).owner(this).onComplete(
+        whileAlive<AnimationShowControler>([cart](AnimationShowControler& a) {
+            if (eng::Node* c = cart.get()) a.OnCarInHands(c);
+        }));
 }
 
 void AnimationShowControler::OnCarInHands(eng::Node* car) {

@@ -103,12 +103,9 @@ void ItemListNeedToBuyPanel::MainClose() {
 
     eng::Vec2 bottom = world().camera().viewportToWorld({0.5f, 0.0f});
     eng::tween::move(&node(), {bottom.x, bottom.y, node().position().z}, kShrinkSeconds);
-    eng::Handle<ItemListNeedToBuyPanel> self(this);
-    eng::tween::scale(&node(), 0.0f, kShrinkSeconds).onComplete([self] {
-        ItemListNeedToBuyPanel* card = self.get();
-        if (!card) return;
-        card->after(kOfferDelaySeconds, &ItemListNeedToBuyPanel::OpenOfferAndClose);
-    });
+    eng::tween::scale(&node(), 0.0f, kShrinkSeconds).onComplete(whileAlive<ItemListNeedToBuyPanel>([](ItemListNeedToBuyPanel& card) {
+        card.after(kOfferDelaySeconds, &ItemListNeedToBuyPanel::OpenOfferAndClose);
+    }));
 }
 
 void ItemListNeedToBuyPanel::ShowListBar() {

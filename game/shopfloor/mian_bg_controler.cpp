@@ -104,15 +104,12 @@ void MianBgControler::PlayerMove(bool isLeft) {
     ToolBool::isCanSeeHellow = false;
     play(world(), PlayerAnim::Ce_TakeBuyingCar);
     PlayWalkSound();
-    eng::Handle<MianBgControler> self(this);
-    eng::tween::moveLocalX(&node(), target, kStepSeconds).owner(this).onComplete([self] {
-        MianBgControler* floor = self.get();
-        if (!floor) return;
-        floor->StopWalkSound();
+    eng::tween::moveLocalX(&node(), target, kStepSeconds).owner(this).onComplete(whileAlive<MianBgControler>([](MianBgControler& floor) {
+        floor.StopWalkSound();
         ToolBool::isCanSeeHellow = true;
         ToolBool::isCanHandle = true;
-        play(floor->world(), PlayerAnim::Ce_Idle);
-    });
+        play(floor.world(), PlayerAnim::Ce_Idle);
+    }));
 }
 
 void MianBgControler::PlayerGoToPanel(float targetX, GamePanel panel) {
