@@ -303,24 +303,21 @@ void CheckstandPanel::TakeOutMoney(int money) {
 
 void CheckstandPanel::HandBack(eng::Image& change) {
     AudioControler::PlaySound(Sound::TakeMoney, 1);
-    eng::Handle<CheckstandPanel> self(this);
     eng::Handle<eng::Node> note(&change.node());
-    eng::tween::fade(&change, 1, 0.2f).owner(this).onComplete([self, note] {
-        CheckstandPanel* panel = self.get();
-        if (!panel || !note) return;
-        eng::tween::scale(note.get(), {1, 1, 1}, 0.8f).owner(panel);
-        eng::tween::moveLocal(note.get(), {0, 0, 0}, 0.8f).owner(panel).onComplete(panel->callback(&CheckstandPanel::OnMoneyRecover));
-    });
+    eng::tween::fade(&change, 1, 0.2f).owner(this).onComplete(whileAlive<CheckstandPanel>([note](CheckstandPanel& panel) {
+        if (!note) return;
+        eng::tween::scale(note.get(), {1, 1, 1}, 0.8f).owner(&panel);
+        eng::tween::moveLocal(note.get(), {0, 0, 0}, 0.8f).owner(&panel).onComplete(panel.callback(&CheckstandPanel::OnMoneyRecover));
+    }));
 }
 
 // The ticket prints out of the till.
 void CheckstandPanel::OnMoneyRecover() {
     eng::Node& purse = moneyBag->node();
     if (eng::Node* first = purse.child(0)) first->setActive(false);
-    eng::Handle<CheckstandPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(0.5f, [self] {
-        if (CheckstandPanel* panel = self.get()) eng::tween::fade(panel->moneyBag.get(), 0, 0.25f).owner(panel);
-    }));
+    startRoutine(InvokeTool::InvokeMethord(0.5f, whileAlive<CheckstandPanel>([](CheckstandPanel& panel) {
+        eng::tween::fade(panel.moneyBag.get(), 0, 0.25f).owner(&panel);
+    })));
     isClickTicket01_ = true;
     AudioControler::PlaySound(Sound::AppearTheTicket, 1);
     printedTicket_ = ticket->sprite;

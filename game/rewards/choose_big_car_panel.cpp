@@ -126,10 +126,9 @@ void ChooseBigCarPanel::Close() {
         BasePanel::Close();
         return;
     }
-    eng::Handle<ChooseBigCarPanel> self(this);
-    eng::tween::fade(group, 0, kFadeSeconds).onComplete([self] {
-        if (ChooseBigCarPanel* panel = self.get()) panel->BasePanel::Close();
-    });
+    eng::tween::fade(group, 0, kFadeSeconds).onComplete(whileAlive<ChooseBigCarPanel>([](ChooseBigCarPanel& panel) {
+        panel.BasePanel::Close();
+    }));
 }
 
 }  // namespace game

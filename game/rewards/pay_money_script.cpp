@@ -20,12 +20,9 @@ void PayMoneyScript::onStart() {
     eng::Button* button = node().getComponent<eng::Button>();
     if (!button) button = node().addComponent<eng::Button>();
     node().addComponent<DragToTap>()->target = checkPanel->node().find("Scanner");  // dragged onto the scanner: a tap
-    eng::Handle<PayMoneyScript> self(this);
-    button->addAction([self] {
-        PayMoneyScript* pay = self.get();
-        CheckstandPanel* panel = pay ? pay->checkPanel.get() : nullptr;
-        if (panel) panel->OnButtonClick(*pay);
-    });
+    button->addAction(whileAlive<PayMoneyScript>([](PayMoneyScript& pay) {
+        if (CheckstandPanel* panel = pay.checkPanel.get()) panel->OnButtonClick(pay);
+    }));
 }
 
 }  // namespace game

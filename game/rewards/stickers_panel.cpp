@@ -107,12 +107,9 @@ void StickersPanel::OnFinalyClick(int medalIndex) {
                                                                                   : eng::Handle<eng::Image>();
     if (eng::FadeGroup* group = strip->getComponentInChildren<eng::FadeGroup>(true)) {
         group->alpha = 0;
-        eng::Handle<StickersPanel> self(this);
-        eng::tween::fade(group, 1, kFadeInSeconds).owner(this).onComplete([self, won] {
-            StickersPanel* panel = self.get();
-            if (panel && won)
-                eng::tween::shakeScale(&won->node(), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness).owner(panel);
-        });
+        eng::tween::fade(group, 1, kFadeInSeconds).owner(this).onComplete(whileAlive<StickersPanel>([won](StickersPanel& panel) {
+            if (won) eng::tween::shakeScale(&won->node(), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness).owner(&panel);
+        }));
     }
     strip->setLocalPosition({PageX(PageOf(medalIndex)), 0, strip->localPosition().z});
     eng::Vec3 at = strip->localPosition();
