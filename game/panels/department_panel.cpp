@@ -142,14 +142,12 @@ void DepartmentPanel::ShowRightOverlay(eng::FadeGroup& rightOverlay, eng::Node* 
     SetSuccess();
     if (!soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
     eng::Handle<eng::Node> sparkle(sparkleAt);
-    eng::Handle<DepartmentPanel> self(this);
-    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete([self, sparkle, soundAfterFade, then = std::move(then)] {
-        DepartmentPanel* panel = self.get();
-        if (!panel) return;
+    auto sparkleThen = [sparkle, soundAfterFade, then = std::move(then)](DepartmentPanel& panel) {
         if (soundAfterFade) AudioControler::PlaySound(Sound::Chooseright, 1);
-        if (sparkle) panel->ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
+        if (sparkle) panel.ShowParasticalSystem(sparkle.get(), kSparkleAskedSeconds);
         if (then) then();
-    });
+    };
+    eng::tween::fade(&rightOverlay, 1, kRightFadeSeconds).owner(this).onComplete(whileAlive<DepartmentPanel>(std::move(sparkleThen)));
 }
 
 void DepartmentPanel::ShowRightChoice(eng::FadeGroup& rightOverlay, eng::Node& sparkleAt, int index, const RightChoice& how) {
@@ -162,10 +160,9 @@ void DepartmentPanel::FlyToWantedPicture(eng::Node& flyer, bool isWanted, float 
     eng::Image* wanted = needBuyImage.get();
     if (!wanted) return;
     eng::Vec3 to = isWanted ? wanted->node().position() : BesideWantedPicture(flyer.position(), WorldHalfWidth(flyer) * endScale);
-    eng::Handle<DepartmentPanel> self(this);
-    eng::tween::move(&flyer, to, seconds).owner(this).onComplete([self, arrive = std::move(onArrival)] {
-        if (self && arrive) arrive();
-    });
+    eng::tween::move(&flyer, to, seconds).owner(this).onComplete(whileAlive<DepartmentPanel>([arrive = std::move(onArrival)](DepartmentPanel&) {
+        if (arrive) arrive();
+    }));
 }
 
 eng::Vec3 DepartmentPanel::BesideWantedPicture(eng::Vec3 from, float flyerHalfWidth) const {
