@@ -17,12 +17,10 @@ void TestMyAd::fields(eng::Fields& f) {
 void TestMyAd::onStart() {
     eng::Button* button = showADButton.get();
     if (!button) return;
-    eng::Handle<TestMyAd> self(this);
-    button->addAction([self] {
-        TestMyAd* diagnostic = self.get();
-        if (!diagnostic || Singleton<GoogelAdMobManager>::Instance().IsRewardVideoLoaded()) return;
-        if (eng::Text* label = diagnostic->text.get()) label->text = kNotLoadedText;
-    });
+    button->addAction(whileAlive<TestMyAd>([](TestMyAd& diagnostic) {
+        if (Singleton<GoogelAdMobManager>::Instance().IsRewardVideoLoaded()) return;
+        if (eng::Text* label = diagnostic.text.get()) label->text = kNotLoadedText;
+    }));
 }
 
 }  // namespace game
