@@ -31,11 +31,9 @@ void CommodButtonTool::onStart() {
         eng::log::warning("CommodButtonTool: " + node().name() + " has no button");
         return;
     }
-    eng::Handle<CommodButtonTool> self(this);
-    button->addAction([self] {
-        CommodButtonTool* item = self.get();
-        if (CommodityPanel* panel = item ? item->commodPanel.get() : nullptr) panel->OnItemTapped(*item);
-    });
+    button->addAction(whileAlive<CommodButtonTool>([](CommodButtonTool& item) {
+        if (CommodityPanel* panel = item.commodPanel.get()) panel->OnItemTapped(item);
+    }));
 }
 
 // The tweens are owned by the panel, so a close at any moment ends the whole trip.

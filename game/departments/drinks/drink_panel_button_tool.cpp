@@ -27,11 +27,9 @@ void DrinkPanelButtonTool::onStart() {
         eng::log::warning("DrinkPanelButtonTool: " + node().name() + " has no button");
         return;
     }
-    eng::Handle<DrinkPanelButtonTool> self(this);
-    button->addAction([self] {
-        DrinkPanelButtonTool* tool = self.get();
-        if (DrinkPanel* panel = tool ? tool->drinkPanel.get() : nullptr) panel->OnButtonClick(*tool);
-    });
+    button->addAction(whileAlive<DrinkPanelButtonTool>([](DrinkPanelButtonTool& tool) {
+        if (DrinkPanel* panel = tool.drinkPanel.get()) panel->OnButtonClick(tool);
+    }));
 }
 
 void DrinkPanelButtonTool::ClickThisAnim() {

@@ -24,11 +24,9 @@ void ToyButtonTools::onStart() {
         eng::log::warning("ToyButtonTools: " + node().name() + " has no button");
         return;
     }
-    eng::Handle<ToyButtonTools> self(this);
-    button->addAction([self] {
-        ToyButtonTools* toy = self.get();
-        if (ToysPanel* panel = toy ? toy->toyPanel.get() : nullptr) panel->CashToy(*toy);
-    });
+    button->addAction(whileAlive<ToyButtonTools>([](ToyButtonTools& toy) {
+        if (ToysPanel* panel = toy.toyPanel.get()) panel->CashToy(toy);
+    }));
 }
 
 }  // namespace game
