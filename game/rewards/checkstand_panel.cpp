@@ -236,7 +236,6 @@ eng::Routine CheckstandPanel::OpenThePurse() {
 void CheckstandPanel::SpreadTheNotes() {
     eng::Node& purse = moneyBag->node();
     if (eng::Node* first = purse.child(0)) first->setActive(true);
-    eng::Handle<CheckstandPanel> self(this);
     for (size_t i = 0; i < moneys.size() && i < kNoteCount; ++i) {
         eng::Image* note = moneys[i].get();
         if (!note) continue;
@@ -246,10 +245,9 @@ void CheckstandPanel::SpreadTheNotes() {
         eng::Handle<eng::Node> noteNode(n);
         int value = NoteValue(i);
         if (!n->getComponent<DragToTap>()) n->addComponent<DragToTap>()->target = node().find("Till");  // dragged onto the till: paid
-        ButtonOn(*n)->addAction([self, noteNode, value] {
-            CheckstandPanel* panel = self.get();
-            if (panel && noteNode) panel->OnButtonClick(*noteNode.get(), value);
-        });
+        ButtonOn(*n)->addAction(whileAlive<CheckstandPanel>([noteNode, value](CheckstandPanel& panel) {
+            if (noteNode) panel.OnButtonClick(*noteNode.get(), value);
+        }));
     }
 }
 
