@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/scene/world.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/tap_area.h"
+#include "game/core/department_facts.h"
 #include "game/core/model.h"
 #include "game/panels/base_panel.h"
 #include "tests/game/shopfloor/shop_floor_fixture.h"
@@ -143,6 +146,54 @@ TEST_F(DepartmentEntryTest, BackButtonGoesToTheTitle) {
     driver->step();
     EXPECT_EQ(asked, 1);
 }
+
+// The corner buttons and the department signs on every screen shape: while the floor scrolls over its
+// whole range, no sign's tap area ever comes within 16 units of a corner button's, though every sign
+// passes under a corner and signs pass under both corners.
+class CornerButtonsTest : public ShopFloorTest, public ::testing::WithParamInterface<eng::test::ScreenShape> {
+protected:
+    void SetUp() override {
+        screen = GetParam();
+        ShopFloorTest::SetUp();
+        driver->step();  // the signs are buttons from the first frame, the corners placed
+    }
+    eng::ScreenRect tapArea(const std::string& name) {
+        eng::ScreenRect area{};
+        eng::Node* node = driver->node(name);
+        EXPECT_NE(node, nullptr) << name;
+        if (node) EXPECT_TRUE(eng::isTapTarget(*node) && eng::tapAreaOnScreen(*node, world().camera(), area)) << name;
+        return area;
+    }
+};
+
+TEST_P(CornerButtonsTest, NoSignEverMeetsACornerButtonAsTheFloorScrolls) {
+    const float gap = 16 / layoutLength(1);  // 16 layout units in screen points
+    std::map<std::string, int> underCorner;
+    for (const DepartmentFacts& d : AllDepartments()) {
+        std::string sign(d.signNode);
+        bool passedUnder = false;
+        for (const char* corner : {"ScenceButton", "StickersButton"}) {
+            SCOPED_TRACE(std::string(corner) + " and " + sign);
+            for (float x = floorControl().minXPos; x <= floorControl().maxXPos; x += 5) {
+                floor().setLocalPosition({x, floor().localPosition().y, 0});
+                eng::ScreenRect c = tapArea(corner), s = tapArea(sign);
+                if (s.max.x <= c.min.x || s.min.x >= c.max.x) continue;
+                passedUnder = true;
+                ++underCorner[corner];
+                ASSERT_GE(c.min.y - s.max.y, gap) << "floor at " << x;
+            }
+        }
+        EXPECT_TRUE(passedUnder) << sign << " never came under a corner";
+    }
+    EXPECT_GT(underCorner["ScenceButton"], 0);
+    EXPECT_GT(underCorner["StickersButton"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CornerButtonsTest,
+                         ::testing::Values(eng::test::ScreenShape{1920, 1080}, eng::test::ScreenShape{2400, 1080},
+                                           eng::test::ScreenShape{1440, 1080}, eng::test::ScreenShape{1080, 1920},
+                                           eng::test::ScreenShape{3440, 1440}, eng::test::ScreenShape{1024, 768}),
+                         eng::test::screenParamName);
 
 }  // namespace
 }  // namespace game::test
