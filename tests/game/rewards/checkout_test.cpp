@@ -157,6 +157,37 @@ TEST_F(CheckoutTest, TheCelebrationsConfettiStaysInsideTheCard) {
     }
 }
 
+// The cart at the counter stands inside the card, clear of its frame (the 40-unit accent band and the
+// 12-unit white border), with every bought picture in it: the fish's bag too, on a phone and a tablet.
+TEST_F(CheckoutTest, TheCartAndEveryGoodInItStayInsideTheCardsFrame) {
+    for (const Screen& s : {Screen{1920, 1080}, Screen{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width));
+        restart(s.width, s.height);
+        ASSERT_NO_FATAL_FAILURE(openCheckout(kDepartmentCount));
+        const eng::Node& card = *node("Card");
+        Box inner = boxIn(card, card);
+        const float frame = 40 + 12;
+        inner = {inner.left + frame, inner.bottom + frame, inner.right - frame, inner.top - frame};
+        ASSERT_EQ(node("CarPlace")->childCount(), 1u);
+        eng::Node& cart = *node("CarPlace")->child(0);
+        std::vector<const eng::Node*> drawn{&cart, cart.find("wai")};
+        eng::Node* goods = cart.find("ItemResult(Clone)");
+        ASSERT_NE(goods, nullptr);
+        for (size_t i = 0; i < goods->childCount(); ++i) drawn.push_back(goods->child(i));
+        int checked = 0;
+        for (const eng::Node* part : drawn) {
+            ASSERT_NE(part, nullptr);
+            const eng::FadeGroup* fade = part->getComponent<eng::FadeGroup>();
+            if (fade && fade->alpha == 0) continue;
+            const Box box = boxIn(*part, card);
+            EXPECT_TRUE(inside(box, inner)) << part->name() << " spans " << box.left << ".." << box.right << " x "
+                                            << box.bottom << ".." << box.top;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 2 + kDepartmentCount) << "the cart, its front and every good";
+    }
+}
+
 TEST_F(CheckoutTest, AGoodDraggedOntoTheScannerIsScannedAndANoteDraggedOntoTheTillIsPaid) {
     ASSERT_NO_FATAL_FAILURE(openCheckout(2));
     const eng::ScreenPoint scanner = driver->screenPositionOf(*node("Scanner"));
