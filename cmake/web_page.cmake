@@ -14,7 +14,7 @@ target_link_options(supermarket PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js       # the preference folder on IndexedDB
   -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker -Wno-pthreads-mem-growth
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_SOURCES}/library_funcs.json  # SDL's audio calls them
-  "-sEXPORTED_FUNCTIONS=['_main','_eng_control_line']"
+  "-sEXPORTED_FUNCTIONS=['_main','_eng_control_line','_eng_store_synced']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
   "SHELL:--pre-js ${WEB_SOURCES}/pre.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

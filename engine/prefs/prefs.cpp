@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/base/store_sync.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/prefs_kill_hook.h"
 
@@ -146,7 +145,7 @@ void Prefs::open(fs::path path) {
         }
     }
     report.send();
-    platform::syncStore();  // a repair or a first database is kept too
+    makeDurable();  // a repair or a first database is kept too
 }
 
 void Prefs::openDefault() {
@@ -163,6 +162,7 @@ void Prefs::close() {
     path_.clear();
     opened_ = false;
     backupWritable_ = false;
+    durability_ = std::make_shared<Durability>();  // syncs still running for the closed file count no more
 }
 
 // A healthy database is the truth and the backup is brought in line with it. A
@@ -280,6 +280,25 @@ void Prefs::saveBackup() {
     }
 }
 
+void Prefs::syncWith(Syncer syncer) { syncer_ = std::move(syncer); }
+
+// A sync covers every write made before it was asked for, so its confirmation covers them all.
+void Prefs::makeDurable() {
+    uint64_t sync = ++durability_->asked;
+    std::weak_ptr<Durability> state = durability_;
+    syncer_([state, sync](bool durable) {
+        std::shared_ptr<Durability> d = state.lock();
+        if (!d) return;
+        if (!durable) {
+            if (!d->failing) log::error("prefs: the platform could not make the latest writes durable");
+            d->failing = true;
+            return;
+        }
+        d->failing = false;
+        d->confirmed = std::max(d->confirmed, sync);
+    });
+}
+
 int Prefs::getInt(std::string_view key, int fallback) {
     ensureOpen();
     auto it = values_.find(key);
@@ -299,7 +318,7 @@ void Prefs::setInt(std::string_view key, int value) {
     else it->second = value;
     if (database_) keepOrDropDatabase(database_->set(key, value));
     saveBackup();
-    platform::syncStore();
+    makeDurable();
 }
 
 void Prefs::setInts(const PrefsValues& values) {
@@ -313,7 +332,7 @@ void Prefs::setInts(const PrefsValues& values) {
     for (const auto& [key, value] : changed) values_.insert_or_assign(key, value);
     if (database_) keepOrDropDatabase(database_->setAll(changed));
     saveBackup();
-    platform::syncStore();
+    makeDurable();
 }
 
 void Prefs::deleteKey(std::string_view key) {
@@ -323,7 +342,7 @@ void Prefs::deleteKey(std::string_view key) {
     values_.erase(it);
     if (database_) keepOrDropDatabase(database_->remove(key));
     saveBackup();
-    platform::syncStore();
+    makeDurable();
 }
 
 void Prefs::deleteAll() {
@@ -332,7 +351,7 @@ void Prefs::deleteAll() {
     values_.clear();
     if (database_) keepOrDropDatabase(database_->clear());
     saveBackup();
-    platform::syncStore();
+    makeDurable();
 }
 
 }  // namespace eng

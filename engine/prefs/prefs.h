@@ -10,14 +10,19 @@
 // kept aside (prefs.db.backup.damaged-<n>) before it is rewritten. Each repair step
 // leaves the old state or the repaired one, so a kill during repair loses nothing.
 // A folder that cannot be written is reported once and values are kept in memory for the run.
+// Where the platform needs a further step to make a write durable (a browser's IndexedDB), each
+// write starts it; durable() says when every write so far has been confirmed.
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/store_sync.h"
 #include "engine/prefs/prefs_backup.h"
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/prefs_types.h"
@@ -49,7 +54,7 @@ public:
     void open(std::filesystem::path path);
     // open(defaultPath()), or memory only (reported once) when there is no preference folder.
     void openDefault();
-    // Closes the database; the next read or write opens the default location.
+    // Closes the database; the next read or write opens the default location. Syncs still running are not waited for.
     void close();
 
     // The value stored under `key`, or `fallback` when there is none.
@@ -70,6 +75,14 @@ public:
     // False while writes are kept only in memory (unwritable folder, failed write).
     bool persistent() const { return database_ != nullptr; }
 
+    // Starts the platform's step that makes the writes so far durable, and reports its end.
+    using Syncer = std::function<void(platform::StoreSynced)>;
+    // Where writes are made durable: platform::syncStore unless a test gives a slower one.
+    void syncWith(Syncer syncer);
+    // True once every write so far is durable (at once on a desktop); a failed sync leaves it
+    // false (logged) until a later one succeeds.
+    bool durable() const { return durability_->confirmed == durability_->asked; }
+
 private:
     class OpenReport;
 
@@ -83,6 +96,7 @@ private:
     Failure moveAside(std::filesystem::path& aside);
     void keepOrDropDatabase(Failure failure);
     void saveBackup();
+    void makeDurable();
     std::filesystem::path backupPath() const { return backupPathFor(path_); }
 
     std::filesystem::path path_;
@@ -90,6 +104,15 @@ private:
     PrefsValues values_;
     bool opened_ = false;
     bool backupWritable_ = false;
+
+    // Syncs asked for and the latest confirmed; shared with the syncs still running, which may end after this store.
+    struct Durability {
+        uint64_t asked = 0;
+        uint64_t confirmed = 0;
+        bool failing = false;
+    };
+    std::shared_ptr<Durability> durability_ = std::make_shared<Durability>();
+    Syncer syncer_ = platform::syncStore;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -153,7 +154,7 @@ void SmashingTheEggPanel::Strike(Egg egg) {
         .appendCallback(callback(&SmashingTheEggPanel::OnHammerHit, egg));
 }
 
-// The blow: the egg breaks, the medal is drawn and the sticker is won, on disk before anything else.
+// The blow: the egg breaks, the medal is drawn and the sticker is won, kept before the medal shows.
 void SmashingTheEggPanel::OnHammerHit(Egg egg) {
     AudioControler::PlaySound(Sound::GetKard, 1);
     GameControler* hub = Ctrl.get();
@@ -172,7 +173,24 @@ void SmashingTheEggPanel::OnHammerHit(Egg egg) {
     if (!eggNode) return;
     if (eng::Image* whole = eggNode->getComponent<eng::Image>()) whole->setEnabled(false);
     if (eng::Node* broken = eggNode->child(0)) broken->setActive(true);
-    eng::Node* show = eggNode->find("ShowItem");
+    if (eng::Prefs::shared().durable()) ShowTheMedal(egg);
+    else startRoutine(ShowTheMedalOnceKept(egg));
+}
+
+// Where keeping a write takes a further step (a browser's IndexedDB), the medal waits for it, so
+// a medal the child sees is a sticker kept; a sync that never confirms holds it only so long.
+eng::Routine SmashingTheEggPanel::ShowTheMedalOnceKept(Egg egg) {
+    const double giveUpAt = world().clock().time() + kKeptWaitSeconds;
+    co_await eng::waitUntil([this, giveUpAt] { return eng::Prefs::shared().durable() || world().clock().time() >= giveUpAt; });
+    if (!eng::Prefs::shared().durable())
+        eng::log::error("SmashingTheEggPanel: the sticker was not confirmed kept in time; the medal shows all the same");
+    ShowTheMedal(egg);
+}
+
+// The lid lifts on the medal, which flies to the sticker spot 2 s later; the hammer goes off the table.
+void SmashingTheEggPanel::ShowTheMedal(Egg egg) {
+    eng::Button* button = ButtonOf(egg);
+    eng::Node* show = button ? button->node().find("ShowItem") : nullptr;
     if (!show) {
         eng::log::warning("SmashingTheEggPanel: the egg has no \"ShowItem\"");
         OpenTheAlbum();

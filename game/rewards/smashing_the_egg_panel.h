@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/fields.h"
 #include "engine/base/object.h"
+#include "engine/time/routine.h"
 #include "game/panels/base_panel.h"
 
 namespace eng {
@@ -31,6 +32,8 @@ public:
     static constexpr float kHammerFlySeconds = 1;
     static constexpr float kHammerSwingSeconds = 0.25f;
     static constexpr float kMedalWaitSeconds = 2;
+    // The longest the medal waits for the won sticker to be confirmed kept; then it shows and the failure is logged.
+    static constexpr float kKeptWaitSeconds = 1;
     static constexpr float kMedalFlySeconds = 1;
 
     eng::Handle<eng::Node> tiezhiTrans;  // the sticker spot the medal flies to
@@ -55,6 +58,8 @@ private:
     void OnEggReward(Egg egg);
     void Strike(Egg egg);
     void OnHammerHit(Egg egg);
+    eng::Routine ShowTheMedalOnceKept(Egg egg);
+    void ShowTheMedal(Egg egg);
     void SendMedalToTheSpot(eng::Handle<eng::Node> medal);
     void OpenTheAlbum();
     eng::Button* ButtonOf(Egg egg) const;

@@ -3,6 +3,8 @@
 
 namespace eng::platform {
 
-void syncStore() {}
+void syncStore(StoreSynced done) {
+    if (done) done(true);
+}
 
 }  // namespace eng::platform

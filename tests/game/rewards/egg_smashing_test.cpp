@@ -1,7 +1,8 @@
 // Egg smashing over the local ad network: the medal's draw from its egg's three, the blue egg's
 // blow with the sticker on disk in the frame its count grows, the videos of the yellow and green
 // eggs (watched, closed early, none ready) and exactly one egg struck a visit, even with a video
-// still out when another egg is struck.
+// still out when another egg is struck; where keeping a write takes a slow step, the medal waits
+// for the sticker to be kept, and for 1 s at most when that step fails.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "game/ads/firebase_analytics_manager.h"
 #include "game/ads/main_thread_executor.h"
@@ -230,6 +232,84 @@ TEST_F(EggSmashingTest, WithNoVideoReadyAColouredEggAsksForOneAndTheBlueEggStill
     driver->advance(1.6f);
     EXPECT_LE(eggs()->medal(), 2);
     EXPECT_EQ(totalWins(), 1);
+}
+
+// The store's durable step held until the test answers it, like a slow IndexedDB in a browser.
+class SlowKeepingTest : public EggSmashingTest {
+protected:
+    void SetUp() override {
+        EggSmashingTest::SetUp();
+        eng::Prefs::shared().syncWith([this](eng::platform::StoreSynced done) { held.push_back(std::move(done)); });
+    }
+    void TearDown() override {
+        eng::Prefs::shared().syncWith(eng::platform::syncStore);
+        EggSmashingTest::TearDown();
+    }
+    void answerAll(bool durable) {
+        for (auto& done : held) done(durable);
+        held.clear();
+    }
+    bool medalShown() { return node("bg/blue/ShowItem")->activeSelf(); }
+    int logged(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : driver->logLines()) n += line.find(text) != std::string::npos;
+        return n;
+    }
+    // Strikes the blue egg and steps to the frame of the blow.
+    double strikeBlue() {
+        EXPECT_TRUE(tapEgg("blue"));
+        EXPECT_TRUE(stepUntil(*driver, [&] { return eggs()->medal() >= 0; }));
+        return world().clock().time();
+    }
+
+    std::vector<eng::platform::StoreSynced> held;
+};
+
+TEST_F(SlowKeepingTest, TheMedalShowsOnlyOnceTheWonStickerIsKept) {
+    const double blowAt = strikeBlue();
+    EXPECT_TRUE(node("bg/blue/Broken")->activeSelf()) << "the egg breaks at once";
+    EXPECT_EQ(totalWins(), 1) << "the sticker is written in the frame of the blow";
+    ASSERT_FALSE(held.empty());
+    // Frame by frame for 0.5 s: while the sticker is not kept, no medal.
+    while (world().clock().time() < blowAt + 0.5) {
+        ASSERT_FALSE(medalShown()) << "at " << world().clock().time() - blowAt << " s";
+        driver->step();
+    }
+    answerAll(true);
+    driver->step();
+    const double shownAt = world().clock().time();
+    EXPECT_TRUE(medalShown()) << "the frame after the sticker is kept";
+    EXPECT_EQ(spriteOf(*node("bg/blue/ShowItem/medal")), "Sprites/MedalTaster/" + std::to_string(eggs()->medal()));
+    EXPECT_EQ(logged("not confirmed kept"), 0);
+    // The medal's 2 s wait and 1 s flight count from its showing.
+    driver->advance(static_cast<float>(shownAt + 2.95 - world().clock().time()));
+    EXPECT_FALSE(world().findByName("StickersPanel(Clone)"));
+    driver->advance(0.1f);
+    EXPECT_TRUE(world().findByName("StickersPanel(Clone)"));
+}
+
+TEST_F(SlowKeepingTest, AStepThatFailsOrNeverEndsHoldsTheMedalForOneSecondThenItShowsAndIsLogged) {
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "the step fails" : "the step never ends");
+        restart();
+        held.clear();
+        ASSERT_NO_FATAL_FAILURE(openInTheChain(GamePanel::SmashingTheEggPanel));
+        const int winsBefore = totalWins();
+        const double blowAt = strikeBlue();
+        if (answered) answerAll(false);
+        while (world().clock().time() < blowAt + 0.95) {
+            ASSERT_FALSE(medalShown()) << "at " << world().clock().time() - blowAt << " s";
+            driver->step();
+        }
+        EXPECT_EQ(logged("not confirmed kept"), 0);
+        driver->advance(0.1f);
+        EXPECT_TRUE(medalShown()) << "the child is never left without the medal";
+        EXPECT_EQ(logged("SmashingTheEggPanel: the sticker was not confirmed kept in time"), 1);
+        EXPECT_EQ(logged("prefs: the platform could not make the latest writes durable"), answered ? 1 : 0);
+        EXPECT_TRUE(stepUntil(*driver, [&] { return world().findByName("StickersPanel(Clone)") != nullptr; }))
+            << "the album still opens";
+        EXPECT_EQ(totalWins(), winsBefore + 1);
+    }
 }
 
 }  // namespace
