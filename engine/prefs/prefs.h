@@ -79,9 +79,12 @@ public:
     using Syncer = std::function<void(platform::StoreSynced)>;
     // Where writes are made durable: platform::syncStore unless a test gives a slower one.
     void syncWith(Syncer syncer);
-    // True once every write so far is durable (at once on a desktop); a failed sync leaves it
-    // false (logged) until a later one succeeds.
-    bool durable() const { return durability_->confirmed == durability_->asked; }
+    // Names the latest write so far, for durable(write) later; later writes do not delay its answer.
+    uint64_t latestWrite() const { return durability_->asked; }
+    // True once `write` and every write before it are durable (at once on a desktop); a failed
+    // sync leaves it false (logged) until a later one succeeds.
+    bool durable(uint64_t write) const { return durability_->confirmed >= write; }
+    bool durable() const { return durable(latestWrite()); }
 
 private:
     class OpenReport;

@@ -173,16 +173,18 @@ void SmashingTheEggPanel::OnHammerHit(Egg egg) {
     if (!eggNode) return;
     if (eng::Image* whole = eggNode->getComponent<eng::Image>()) whole->setEnabled(false);
     if (eng::Node* broken = eggNode->child(0)) broken->setActive(true);
-    if (eng::Prefs::shared().durable()) ShowTheMedal(egg);
-    else startRoutine(ShowTheMedalOnceKept(egg));
+    uint64_t stickerWrite = eng::Prefs::shared().latestWrite();
+    if (eng::Prefs::shared().durable(stickerWrite)) ShowTheMedal(egg);
+    else startRoutine(ShowTheMedalOnceKept(egg, stickerWrite));
 }
 
 // Where keeping a write takes a further step (a browser's IndexedDB), the medal waits for it, so
 // a medal the child sees is a sticker kept; a sync that never confirms holds it only so long.
-eng::Routine SmashingTheEggPanel::ShowTheMedalOnceKept(Egg egg) {
+eng::Routine SmashingTheEggPanel::ShowTheMedalOnceKept(Egg egg, uint64_t stickerWrite) {
     const double giveUpAt = world().clock().time() + kKeptWaitSeconds;
-    co_await eng::waitUntil([this, giveUpAt] { return eng::Prefs::shared().durable() || world().clock().time() >= giveUpAt; });
-    if (!eng::Prefs::shared().durable())
+    auto kept = [stickerWrite] { return eng::Prefs::shared().durable(stickerWrite); };
+    co_await eng::waitUntil([this, kept, giveUpAt] { return kept() || world().clock().time() >= giveUpAt; });
+    if (!kept())
         eng::log::error("SmashingTheEggPanel: the sticker was not confirmed kept in time; the medal shows all the same");
     ShowTheMedal(egg);
 }

@@ -3,6 +3,7 @@
 // from that egg's three, and the medal flies to the sticker spot before the album opens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/random.h"
@@ -33,7 +34,7 @@ public:
     static constexpr float kHammerSwingSeconds = 0.25f;
     static constexpr float kMedalWaitSeconds = 2;
     // The longest the medal waits for the won sticker to be confirmed kept; then it shows and the failure is logged.
-    static constexpr float kKeptWaitSeconds = 1;
+    static constexpr float kKeptWaitSeconds = 2;
     static constexpr float kMedalFlySeconds = 1;
 
     eng::Handle<eng::Node> tiezhiTrans;  // the sticker spot the medal flies to
@@ -58,7 +59,7 @@ private:
     void OnEggReward(Egg egg);
     void Strike(Egg egg);
     void OnHammerHit(Egg egg);
-    eng::Routine ShowTheMedalOnceKept(Egg egg);
+    eng::Routine ShowTheMedalOnceKept(Egg egg, uint64_t stickerWrite);
     void ShowTheMedal(Egg egg);
     void SendMedalToTheSpot(eng::Handle<eng::Node> medal);
     void OpenTheAlbum();

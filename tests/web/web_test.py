@@ -6,7 +6,8 @@
 Serves PAGE_FOLDER (build-web/web) on 127.0.0.1 and checks, in one fresh profile:
 the page loads and the title draws; a finger's tap on the start button loads the
 shop; a visit played through the page's control bridge (visitbot's own play)
-ends with one sticker in the store; the sticker is still there after a reload
+ends with one sticker in the store, already in IndexedDB when its medal shows (with
+IndexedDB made slow); the sticker is still there after a reload
 and after the browser is killed; a capture of the title matches the native
 game's capture of the same moment. Ends with the line "N passed, N failed"."""
 import base64
@@ -135,11 +136,60 @@ def page_file(browser, path):
     return None if data is None else base64.b64decode(data)
 
 
-def stored_stickers(browser):
-    """The sticker counts in the page's store (the database and its write-ahead log) as the page has it."""
+def indexeddb_file(browser, path):
+    """The bytes of a file as IndexedDB holds it under the page's store folder, or None."""
+    data = browser.evaluate(f'''new Promise((resolve, reject) => {{
+        const open = indexedDB.open("/libsdl");
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {{
+            const db = open.result;
+            const get = db.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get("{path}");
+            get.onerror = () => {{ db.close(); reject(get.error); }};
+            get.onsuccess = () => {{
+                db.close();
+                const b = get.result && get.result.contents;
+                if (!b) return resolve(null);
+                let s = "";
+                for (let i = 0; i < b.length; i += 8192) s += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+                resolve(btoa(s));
+            }};
+        }};
+    }})''')
+    return None if data is None else base64.b64decode(data)
+
+
+# Each copy of the store to IndexedDB starts 0.1 s late, as on a slow device: a medal shown before
+# its sticker is kept is then shown with the sticker not yet in IndexedDB.
+SLOW_INDEXEDDB = '''(() => {
+    const syncfs = FS.syncfs.bind(FS);
+    FS.syncfs = (populate, done) => populate ? syncfs(populate, done) : setTimeout(() => syncfs(populate, done), 100);
+    return true;
+})()'''
+
+
+def watch_the_medal(game, browser):
+    """Makes a tap on the blue egg wait for its medal to show and note the sticker counts IndexedDB
+    holds at that moment; returns where they are noted (None while no medal was seen)."""
+    from visit_end import EGGS
+    seen = {'kept': None}
+    tap = game.tap
+
+    def tap_and_watch(path, *args, **kwargs):
+        answer = tap(path, *args, **kwargs)
+        if path == f'{EGGS}/bg/blue' and seen['kept'] is None:
+            if game.wait_for(5, 'node', f'{path}/ShowItem/medal') is not None:
+                seen['kept'] = stored_stickers(browser, indexeddb_file)
+        return answer
+    game.tap = tap_and_watch
+    return seen
+
+
+def stored_stickers(browser, read=page_file):
+    """The sticker counts in the page's store (the database and its write-ahead log) as the page has
+    it, or as IndexedDB has it with `read` = indexeddb_file."""
     with tempfile.TemporaryDirectory() as folder:
         for suffix in ('', '-wal'):
-            data = page_file(browser, PREFS + suffix)
+            data = read(browser, PREFS + suffix)
             if data is not None:
                 with open(os.path.join(folder, 'prefs.db' + suffix), 'wb') as f:
                     f.write(data)
@@ -238,12 +288,18 @@ def main():
         results.check('a tap on the start button loads the shop', tap_start(browser, game),
                       f'scene {game.state()["scene"]} after a tap on StartButton')
 
+        browser.evaluate(SLOW_INDEXEDDB)
+        medal = watch_the_medal(game, browser)
         try:
             failure = play_visit(game)
         except (GameEnded, CommandFailed) as e:
             failure = str(e)
         results.check('a visit through the control bridge reaches the album', failure is None, failure)
         results.check('the visit won one sticker', sum(stored_stickers(browser)) == 1, stored_stickers(browser))
+        results.check('the sticker is in IndexedDB when its medal shows',
+                      medal['kept'] is not None and sum(medal['kept']) == 1, medal['kept'])
+        waited_out = [line for line in browser.evaluate('Module.log') if 'not confirmed kept' in line]
+        results.check('the medal waited for IndexedDB, not for its time limit', not waited_out, waited_out)
 
         # Reloaded, the page reads the store from IndexedDB again.
         results.check('after a reload the page starts', open_game(browser, address), 'no first frame')

@@ -52,6 +52,18 @@ TEST_F(PrefsDurableTest, AWriteIsDurableOnlyOnceASyncAskedAfterItIsConfirmed) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(PrefsDurableTest, AWriteNamedEarlierIsDurableWhileLaterWritesAreStillBeingSynced) {
+    Prefs prefs(dbPath());
+    prefs.syncWith(heldSyncs());
+    prefs.setInt("isHaveStickers7", 1);  // sync 0
+    const uint64_t sticker = prefs.latestWrite();
+    prefs.setInt("other", 1);  // sync 1
+    EXPECT_FALSE(prefs.durable(sticker));
+    answer(0, true);
+    EXPECT_TRUE(prefs.durable(sticker)) << "later writes do not hold back the sticker's answer";
+    EXPECT_FALSE(prefs.durable());
+}
+
 TEST_F(PrefsDurableTest, AFailedSyncIsReportedOnceAndALaterSuccessMakesTheStoreDurable) {
     Prefs prefs(dbPath());
     prefs.syncWith(heldSyncs());

@@ -2,7 +2,7 @@
 // blow with the sticker on disk in the frame its count grows, the videos of the yellow and green
 // eggs (watched, closed early, none ready) and exactly one egg struck a visit, even with a video
 // still out when another egg is struck; where keeping a write takes a slow step, the medal waits
-// for the sticker to be kept, and for 1 s at most when that step fails.
+// for the sticker to be kept, and for 2 s at most when that step fails.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -288,7 +288,7 @@ TEST_F(SlowKeepingTest, TheMedalShowsOnlyOnceTheWonStickerIsKept) {
     EXPECT_TRUE(world().findByName("StickersPanel(Clone)"));
 }
 
-TEST_F(SlowKeepingTest, AStepThatFailsOrNeverEndsHoldsTheMedalForOneSecondThenItShowsAndIsLogged) {
+TEST_F(SlowKeepingTest, AStepThatFailsOrNeverEndsHoldsTheMedalForTwoSecondsThenItShowsAndIsLogged) {
     for (bool answered : {false, true}) {
         SCOPED_TRACE(answered ? "the step fails" : "the step never ends");
         restart();
@@ -297,7 +297,7 @@ TEST_F(SlowKeepingTest, AStepThatFailsOrNeverEndsHoldsTheMedalForOneSecondThenIt
         const int winsBefore = totalWins();
         const double blowAt = strikeBlue();
         if (answered) answerAll(false);
-        while (world().clock().time() < blowAt + 0.95) {
+        while (world().clock().time() < blowAt + 1.95) {
             ASSERT_FALSE(medalShown()) << "at " << world().clock().time() - blowAt << " s";
             driver->step();
         }
