@@ -84,6 +84,9 @@ def start_server(folder):
     server = subprocess.Popen([os.path.join(REPO, 'scripts', 'serve-web'), folder, '--port', '0'],
                               stdout=subprocess.PIPE, text=True, env=dict(os.environ, SERVE_WEB_QUIET='1'))
     line = server.stdout.readline()
+    if ' at ' not in line:  # the server refused to start (say, no page built): its reason is on stderr
+        server.wait(10)
+        raise SystemExit(f'web test: the page server did not start (exit {server.returncode}, said {line!r})')
     address = line.split(' at ', 1)[1].split(' ', 1)[0]
     return server, address
 
