@@ -117,22 +117,17 @@ void MianBgControler::PlayerGoToPanel(float targetX, GamePanel panel) {
     play(world(), PlayerAnim::Ce_TakeBuyingCar);
     PlayWalkSound();
     float seconds = std::fabs(node().localPosition().x - targetX) / kWalkSpeed;
-    eng::Handle<MianBgControler> self(this);
-    eng::tween::moveLocalX(&node(), targetX, seconds).owner(this).onComplete([self, panel] {
-        MianBgControler* floor = self.get();
-        if (!floor) return;
+    eng::tween::moveLocalX(&node(), targetX, seconds).owner(this).onComplete(whileAlive<MianBgControler>([panel](MianBgControler& floor) {
         ToolBool::isCanHandle = true;
-        play(floor->world(), AnimationShowControler::LastAction);
-        UIControler* ui = floor->world().findComponent<UIControler>();
+        play(floor.world(), AnimationShowControler::LastAction);
+        UIControler* ui = floor.world().findComponent<UIControler>();
         if (ui) ui->PlayPanelScale(panel);
-        floor->startRoutine(InvokeTool::InvokeMethord(kOpenPanelDelay, [self, panel] {
-            MianBgControler* arrived = self.get();
-            if (!arrived) return;
-            arrived->StopWalkSound();
+        floor.startRoutine(InvokeTool::InvokeMethord(kOpenPanelDelay, floor.whileAlive<MianBgControler>([panel](MianBgControler& arrived) {
+            arrived.StopWalkSound();
             ToolBool::isCanSeeHellow = true;
-            if (UIControler* opener = arrived->world().findComponent<UIControler>()) opener->InitTheGamePanel(panel);
-        }));
-    });
+            if (UIControler* opener = arrived.world().findComponent<UIControler>()) opener->InitTheGamePanel(panel);
+        })));
+    }));
 }
 
 void MianBgControler::PlayWalkSound() {

@@ -85,24 +85,22 @@ void UIControler::WireSign(const std::string& nodeName, GamePanel panel) {
     }
     eng::Button* button = sign->addComponent<eng::Button>();
     panelAnimShowDict[panel] = sign;
-    eng::Handle<UIControler> self(this);
     eng::Handle<eng::Node> signNode(sign);
-    button->addAction([self, signNode, panel] {
-        UIControler* ui = self.get();
+    button->addAction(whileAlive<UIControler>([signNode, panel](UIControler& ui) {
         eng::Node* tapped = signNode.get();
-        if (ui && tapped && !eng::tween::isTweening(tapped)) ui->PulseSign(*tapped, panel, true);
-    });
+        if (tapped && !eng::tween::isTweening(tapped)) ui.PulseSign(*tapped, panel, true);
+    }));
 }
 
 // To 1.1 times the resting scale and back, 0.15 s each way; then, for a tap, the panel.
 void UIControler::PulseSign(eng::Node& sign, GamePanel panel, bool openAfter) {
     float rest = sign.localScale().y;
-    eng::Handle<UIControler> self(this);
     eng::Handle<eng::Node> signNode(&sign);
-    eng::tween::scale(&sign, kSignPulse * rest, kSignPulseSeconds).onComplete([self, signNode, rest, panel, openAfter] {
-        eng::tween::scale(signNode.get(), rest, kSignPulseSeconds).onComplete([self, panel, openAfter] {
-            if (UIControler* ui = self.get(); ui && openAfter) ui->InitTheGamePanel(panel);
-        });
+    auto settled = whileAlive<UIControler>([panel, openAfter](UIControler& ui) {
+        if (openAfter) ui.InitTheGamePanel(panel);
+    });
+    eng::tween::scale(&sign, kSignPulse * rest, kSignPulseSeconds).onComplete([signNode, rest, settled] {
+        eng::tween::scale(signNode.get(), rest, kSignPulseSeconds).onComplete(settled);
     });
 }
 
