@@ -41,15 +41,8 @@ void CatchFishADPanel::onStart() {
 void CatchFishADPanel::OnButtonClick() {
     RewardedOffer* offer = offer_.get();
     if (!offer || !node().activeInHierarchy()) return;
-    eng::Handle<CatchFishADPanel> self(this);
-    offer->Request(
-        "showrewardad_catchfish",
-        [self] {
-            if (CatchFishADPanel* o = self.get()) o->OnSuccessWatchAD({});
-        },
-        [self] {
-            if (CatchFishADPanel* o = self.get()) o->ADDefeatCallBack({});
-        });
+    offer->Request("showrewardad_catchfish", callback(&CatchFishADPanel::OnSuccessWatchAD, AdArgs{}),
+                   callback(&CatchFishADPanel::ADDefeatCallBack, AdArgs{}));
 }
 
 void CatchFishADPanel::OnSuccessWatchAD(const AdArgs&) {

@@ -65,13 +65,10 @@ void FishAnimTool::FishDropNet() {
 }
 
 void FishAnimTool::OnFishOutNet() {
-    eng::Handle<FishAnimTool> self(this);
-    eng::tween::moveLocalX(&node(), node().localPosition().x - kEscapeDistance, kReactSeconds).owner(this).onComplete([self] {
-        FishAnimTool* fish = self.get();
-        if (!fish) return;
-        fish->ChooseNextTarget();
-        if (FishPanel* panel = fish->node().getComponentInParent<FishPanel>()) panel->OnCatchLetGo();
-    });
+    eng::tween::moveLocalX(&node(), node().localPosition().x - kEscapeDistance, kReactSeconds).owner(this).onComplete(whileAlive<FishAnimTool>([](FishAnimTool& fish) {
+        fish.ChooseNextTarget();
+        if (FishPanel* panel = fish.node().getComponentInParent<FishPanel>()) panel->OnCatchLetGo();
+    }));
 }
 
 void FishAnimTool::Pulse() {

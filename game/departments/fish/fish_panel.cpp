@@ -99,12 +99,9 @@ void FishPanel::OnFishCatch(const std::vector<eng::Handle<FishAnimTool>>& caught
     eng::Handle<FishAnimTool> finallyFish;
     for (const eng::Handle<FishAnimTool>& fish : caught)
         if (fish && static_cast<int>(fish->fishType) == needBuyId) finallyFish = fish;
-    eng::Handle<FishPanel> self(this);
-    GatherIntoNet(caught, [self, caught, finallyFish] {
-        FishPanel* panel = self.get();
-        if (!panel) return;
+    GatherIntoNet(caught, whileAlive<FishPanel>([caught, finallyFish](FishPanel& panel) {
         if (FishAnimTool* wanted = finallyFish.get()) {
-            panel->Succeed(*wanted);
+            panel.Succeed(*wanted);
             return;
         }
         bool anyLeft = false;
@@ -113,8 +110,8 @@ void FishPanel::OnFishCatch(const std::vector<eng::Handle<FishAnimTool>>& caught
                 f->OnFishOutNet();
                 anyLeft = true;
             }
-        if (!anyLeft) panel->OnCatchLetGo();  // nothing left to swim off and re-arm the net
-    });
+        if (!anyLeft) panel.OnCatchLetGo();  // nothing left to swim off and re-arm the net
+    }));
 }
 
 void FishPanel::GatherIntoNet(const std::vector<eng::Handle<FishAnimTool>>& caught, std::function<void()> then) {
@@ -167,11 +164,10 @@ void FishPanel::Succeed(FishAnimTool& finallyFish) {
     layer->sortingOrder = kFlyingOrder;
     eng::Image* wanted = needBuyImage.get();
     eng::Vec3 to = wanted ? wanted->node().position() : creature->position();
-    eng::Handle<FishPanel> self(this);
     eng::Handle<eng::Node> flying(creature);
-    eng::tween::move(creature, to, kFlySeconds).owner(this).onComplete([self, flying] {
+    eng::tween::move(creature, to, kFlySeconds).owner(this).onComplete([flying, judge = whileAlive<FishPanel>([](FishPanel& panel) { panel.JudgeRight(); })] {
         if (eng::Node* n = flying.get()) n->setActive(false);
-        if (FishPanel* panel = self.get()) panel->JudgeRight();
+        judge();
     });
 }
 

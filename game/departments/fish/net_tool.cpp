@@ -93,18 +93,13 @@ void NetTool::Collect(const eng::Contact& contact) {
 void NetTool::Broken() {
     if (eng::Image* mesh = image.get()) mesh->setEnabled(false);
     if (eng::Node* t = torn()) t->setActive(true);
-    eng::Handle<NetTool> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kBrokenWaitSeconds, [self] {
-        NetTool* net = self.get();
-        if (!net) return;
-        eng::tween::moveLocal(&net->node(), kRestPlace, kBackSeconds).owner(net).onComplete([self] {
-            NetTool* whole = self.get();
-            if (!whole) return;
-            if (eng::Image* mesh = whole->image.get()) mesh->setEnabled(true);
-            if (eng::Node* t = whole->torn()) t->setActive(false);
-            if (FishPanel* fishPanel = whole->panel()) fishPanel->OnCatchLetGo();
-        });
-    }));
+    startRoutine(InvokeTool::InvokeMethord(kBrokenWaitSeconds, whileAlive<NetTool>([](NetTool& net) {
+        eng::tween::moveLocal(&net.node(), kRestPlace, kBackSeconds).owner(&net).onComplete(net.whileAlive<NetTool>([](NetTool& whole) {
+            if (eng::Image* mesh = whole.image.get()) mesh->setEnabled(true);
+            if (eng::Node* t = whole.torn()) t->setActive(false);
+            if (FishPanel* fishPanel = whole.panel()) fishPanel->OnCatchLetGo();
+        }));
+    })));
 }
 
 void NetTool::ChangeSprites() {
