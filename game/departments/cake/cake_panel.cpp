@@ -101,7 +101,6 @@ const std::vector<eng::Handle<eng::Button>>& CakePanel::Options(ButtonType step)
 void CakePanel::StartGame() {
     OpenTaps();
     offer_ = node().addComponent<RewardedOffer>();
-    eng::Handle<CakePanel> self(this);
     for (int step = 0; step < kSteps; ++step) {
         const auto& options = Options(static_cast<ButtonType>(step));
         std::vector<Choice> row;
@@ -112,13 +111,11 @@ void CakePanel::StartGame() {
             eng::Handle<eng::Button> tapped(option);
             auto type = static_cast<ButtonType>(step);
             int index = static_cast<int>(k);
-            option->addAction([self, tapped, type, index] {
-                CakePanel* panel = self.get();
-                if (!panel) return;
-                panel->OnButtonClick(type, index);
+            option->addAction(whileAlive<CakePanel>([tapped, type, index](CakePanel& panel) {
+                panel.OnButtonClick(type, index);
                 if (eng::Button* button = tapped.get()) button->interactable = false;
-                panel->clickButton = tapped;
-            });
+                panel.clickButton = tapped;
+            }));
         }
         OfferOnlyFreeChoices(row);
     }
@@ -134,13 +131,10 @@ void CakePanel::OnButtonClick(ButtonType buttonType, int buttonIndex) {
     }
     BTP = buttonType;
     bix = buttonIndex;
-    eng::Handle<CakePanel> self(this);
-    auto grant = [self] {
-        CakePanel* panel = self.get();
-        if (!panel) return;
-        panel->PlayContinue(panel->BTP, panel->bix);
+    auto grant = whileAlive<CakePanel>([](CakePanel& panel) {
+        panel.PlayContinue(panel.BTP, panel.bix);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finish_cakead");
-    };
+    });
     auto gaveNothing = callback(&CakePanel::OnVideoGaveNothing);
     RewardedOffer* offer = offer_.get();
     if (!offer || offer->Request("showrewardad_cakead", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
@@ -242,18 +236,15 @@ eng::Routine CakePanel::ButtonClickContinue(ButtonType step, int index) {
 void CakePanel::ChangeRight(int nextClickType) {
     eng::Node* tray = rightTrans.get();
     if (!tray) return;
-    eng::Handle<CakePanel> self(this);
-    eng::tween::moveLocalX(tray, kTrayOutX, kTraySeconds).owner(this).onComplete([self, nextClickType] {
-        CakePanel* panel = self.get();
-        if (!panel) return;
-        auto row = [panel](int i) -> eng::Node* {
-            return i >= 0 && i < static_cast<int>(panel->buttonParents.size()) ? panel->buttonParents[static_cast<size_t>(i)].get()
-                                                                                : nullptr;
+    eng::tween::moveLocalX(tray, kTrayOutX, kTraySeconds).owner(this).onComplete(whileAlive<CakePanel>([nextClickType](CakePanel& panel) {
+        auto row = [&panel](int i) -> eng::Node* {
+            return i >= 0 && i < static_cast<int>(panel.buttonParents.size()) ? panel.buttonParents[static_cast<size_t>(i)].get()
+                                                                               : nullptr;
         };
         if (eng::Node* done = row(nextClickType)) done->setActive(false);
         if (eng::Node* next = row(nextClickType + 1)) next->setActive(true);
-        if (eng::Node* back = panel->rightTrans.get()) eng::tween::moveLocalX(back, kTrayInX, kTraySeconds).owner(panel);
-    });
+        if (eng::Node* back = panel.rightTrans.get()) eng::tween::moveLocalX(back, kTrayInX, kTraySeconds).owner(&panel);
+    }));
 }
 
 void CakePanel::ShowEffect() {
