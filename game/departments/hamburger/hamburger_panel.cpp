@@ -155,13 +155,10 @@ void HamburgerPanel::DropOntoTheStack(eng::Handle<eng::Node> handle, int index) 
     MakeItFall(*piece, 0);
     ShowSucceed(index);
     float t = std::sqrt(d / kLandingDivisor) + kSettleSeconds;
-    eng::Handle<HamburgerPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(t, [self] {
-        if (HamburgerPanel* panel = self.get()) {
-            panel->inFlight_ = false;  // landed: its wobble lets the next piece go
-            panel->DoShakeScale();
-        }
-    }));
+    startRoutine(InvokeTool::InvokeMethord(t, whileAlive<HamburgerPanel>([](HamburgerPanel& panel) {
+        panel.inFlight_ = false;  // landed: its wobble lets the next piece go
+        panel.DoShakeScale();
+    })));
     startRoutine(InvokeTool::InvokeMethord(t, [] { AudioControler::PlaySound(Sound::Chooseright, 1); }));
 }
 
@@ -185,26 +182,23 @@ void HamburgerPanel::BounceBack(eng::Node& piece) {
     eng::Node* stack = haumberTrans.get();
     eng::Vec3 above = stack ? stack->position() : piece.position();
     above.y += kBounceAbove;
-    eng::Handle<HamburgerPanel> self(this);
     eng::Handle<eng::Node> bouncing(&piece);
     eng::Handle<eng::FadeGroup> fade(group);
     eng::tween::sequence(this)
         .append(eng::tween::move(&piece, above, kFlySeconds))
         .append(eng::tween::scale(&piece, {kLandedScale * s, kLandedScale * s, 1}, kBounceSeconds))
         .append(eng::tween::scale(&piece, {s, s, 1}, kBounceSeconds))
-        .onComplete([self, bouncing, fade] {
-            HamburgerPanel* panel = self.get();
-            if (!panel) return;
-            panel->ShowError();
-            auto home = [self, bouncing] {
+        .onComplete(whileAlive<HamburgerPanel>([bouncing, fade](HamburgerPanel& panel) {
+            panel.ShowError();
+            auto home = [bouncing, done = panel.callback(&HamburgerPanel::PieceDone)] {
                 if (eng::Node* p = bouncing.get()) p->setLocalPosition({0, 0, 0});
-                if (HamburgerPanel* again = self.get()) again->PieceDone();
+                done();
             };
             if (eng::FadeGroup* g = fade.get())
-                eng::tween::fade(g, 0, kPieceFadeSeconds).owner(panel).onComplete(home);
+                eng::tween::fade(g, 0, kPieceFadeSeconds).owner(&panel).onComplete(home);
             else
                 home();
-        });
+        }));
 }
 
 void HamburgerPanel::ShowSucceed(int clickIndex) {
@@ -260,10 +254,7 @@ void HamburgerPanel::ShowHappy() {
 void HamburgerPanel::ShowError() {
     JudgeWrong();
     PlayReaction(kShakeHead);
-    eng::Handle<HamburgerPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kIdleAfterHeadShakeSeconds, [self] {
-        if (HamburgerPanel* panel = self.get()) panel->PlayReaction(kIdle);
-    }));
+    after(kIdleAfterHeadShakeSeconds, &HamburgerPanel::PlayReaction, kIdle);
 }
 
 void HamburgerPanel::PlayReaction(const char* animation) {
