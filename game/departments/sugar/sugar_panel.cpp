@@ -142,13 +142,10 @@ void SugarPanel::Rescoop(const Kind& kind) {
     isClickHolder = true;
     eng::log::message("勺子再次盛放东西");
     CloseTaps();
-    eng::Handle<SugarPanel> self(this);
-    PlayScoop(kind, [self] {
-        if (SugarPanel* panel = self.get()) {
-            panel->isClickNew = false;
-            panel->OpenTaps();
-        }
-    });
+    PlayScoop(kind, whileAlive<SugarPanel>([](SugarPanel& panel) {
+        panel.isClickNew = false;
+        panel.OpenTaps();
+    }));
 }
 
 // 0-0.5 s to the bin, 0.5-0.7 s dip, 0.7-0.9 s squeeze, 0.9-1.1 s up again with the sweet showing.
@@ -249,15 +246,12 @@ void SugarPanel::ShowSuccess() { JudgeRight(); }
 // Input stays open during the flash; the jar is emptied when the flash ends.
 void SugarPanel::Defeat(SugarType itemType, int rongqiIndex) {
     JudgeWrong();
-    eng::Handle<SugarPanel> self(this);
-    startRoutine(InvokeTool::InvokeMethord(kErrorFlashSeconds, [self, itemType, rongqiIndex] {
-        SugarPanel* panel = self.get();
-        if (!panel) return;
-        panel->thisItemHaveCount[static_cast<size_t>(itemType)] = 0;
-        eng::Node* jar = panel->rongqis[static_cast<size_t>(rongqiIndex)].get();
+    startRoutine(InvokeTool::InvokeMethord(kErrorFlashSeconds, whileAlive<SugarPanel>([itemType, rongqiIndex](SugarPanel& panel) {
+        panel.thisItemHaveCount[static_cast<size_t>(itemType)] = 0;
+        eng::Node* jar = panel.rongqis[static_cast<size_t>(rongqiIndex)].get();
         if (!jar) return;
         for (eng::PhysicsBody* body : jar->getComponentsInChildren<eng::PhysicsBody>(true)) body->node().destroy();
-    }));
+    })));
 }
 
 std::vector<eng::Node*> SugarPanel::PiecesIn(SugarType kind) const {
