@@ -100,19 +100,17 @@ void TakeWeightPanel::OnButtonSucceedClick(eng::Node& buttonTrans, const std::st
 // or a drag.
 void TakeWeightPanel::PrintTheTicket() {
     isShowingSwap = true;
-    eng::Handle<TakeWeightPanel> self(this);
-    eng::tween::moveLocal(&ticketImage->node(), kTicketPrinted, kPrintSeconds).owner(this).onComplete([self] {
-        TakeWeightPanel* panel = self.get();
-        eng::Image* ticket = panel ? panel->ticketImage.get() : nullptr;
+    eng::tween::moveLocal(&ticketImage->node(), kTicketPrinted, kPrintSeconds).owner(this).onComplete(whileAlive<TakeWeightPanel>([](TakeWeightPanel& panel) {
+        eng::Image* ticket = panel.ticketImage.get();
         if (!ticket) return;
         ticket->maskable = false;
         // Out of the printer the ticket is drawn over the bag it goes onto.
-        eng::Node& bag = panel->itemImage->node();
-        ticket->node().setParent(bag.parent() ? bag.parent() : &panel->node(), true);
+        eng::Node& bag = panel.itemImage->node();
+        ticket->node().setParent(bag.parent() ? bag.parent() : &panel.node(), true);
         ticket->node().setSiblingIndex(EXTransform::GetTheIndexOfTheParent(bag) + 1);
         SwapOrClick* swap = ticket->node().addComponent<SwapOrClick>();
-        swap->SetAction(panel->callback(&TakeWeightPanel::TicketOntoTheBag), true);
-    });
+        swap->SetAction(panel.callback(&TakeWeightPanel::TicketOntoTheBag), true);
+    }));
 }
 
 void TakeWeightPanel::TicketOntoTheBag() {

@@ -134,18 +134,16 @@ void VegetablesPanel::FlyIntoCan(eng::Handle<FruitButtonTool> thrown) {
         OpenTaps();
         return;
     }
-    eng::Handle<VegetablesPanel> self(this);
     eng::SequenceRef flight = eng::tween::sequence(this).append(eng::tween::move(&piece->node(), can->position(), kFlySeconds));
     if (eng::FadeGroup* group = piece->group())
         flight.insert(kFadeIntoCanAt, eng::tween::fade(group, 0, kFlySeconds - kFadeIntoCanAt));
-    flight.appendCallback([self, thrown] {
-        VegetablesPanel* panel = self.get();
+    flight.appendCallback(whileAlive<VegetablesPanel>([thrown](VegetablesPanel& panel) {
         FruitButtonTool* p = thrown.get();
-        if (!panel || !p) return;
+        if (!p) return;
         p->node().setLocalPosition(kShelfPlace);
         p->FruitShow();
-        panel->BackOnShelf(*p);
-    });
+        panel.BackOnShelf(*p);
+    }));
 }
 
 // ---- judging
