@@ -90,13 +90,10 @@ void ClothePanel::OnClothesClick(int index) {
     }
     clickInddx = index;
     RewardedOffer* offer = offer_.get();
-    eng::Handle<ClothePanel> self(this);
-    auto grant = [self] {
-        ClothePanel* panel = self.get();
-        if (!panel) return;
-        panel->CallBack(panel->clickInddx);
+    auto grant = whileAlive<ClothePanel>([](ClothePanel& panel) {
+        panel.CallBack(panel.clickInddx);
         Singleton<FirebaseAnalyticsManager>::Instance().LogEvent("finishrewardad_clothe");
-    };
+    });
     auto gaveNothing = callback(&ClothePanel::OpenTaps);
     if (!offer || offer->Request("showrewardad_clothe", grant, gaveNothing) == RewardedOffer::Answer::NotLoaded) OpenTaps();
 }
