@@ -119,10 +119,9 @@ eng::Routine ToysPanel::CashAnimation(eng::Handle<ToyButtonTools> targetPos) {
     AudioControler::PlaySound(Sound::ItemFlying, 1);
     if (eng::Node* chute = toyHolder.get()) toy->setParent(chute, true);
     eng::Handle<eng::Node> carriage(handle);
-    eng::Handle<ToysPanel> self(this);
-    SetClaw(false).onComplete([self, carriage] {
-        if (self && carriage) eng::tween::moveLocalX(carriage.get(), kHomeX, kDropSeconds).owner(self.get());
-    });
+    SetClaw(false).onComplete(whileAlive<ToysPanel>([carriage](ToysPanel& panel) {
+        if (carriage) eng::tween::moveLocalX(carriage.get(), kHomeX, kDropSeconds).owner(&panel);
+    }));
     eng::tween::moveLocalY(toy.get(), kDroppedToY, kDropSeconds).owner(this);
     eng::tween::scale(toy.get(), kDroppedScale, kDropSeconds).owner(this);
     co_await eng::wait(kDropSeconds);
@@ -152,9 +151,7 @@ eng::Routine ToysPanel::CashAnimation(eng::Handle<ToyButtonTools> targetPos) {
     isClickTheDownButton = true;
     if (eng::Button* button = cashedToy ? cashedToy->node().getComponent<eng::Button>() : nullptr) {
         button->removeAllActions();
-        button->addAction([self, name = caughtName_] {
-            if (ToysPanel* panel = self.get()) panel->OnCashedClick(name);
-        });
+        button->addAction(callback(&ToysPanel::OnCashedClick, caughtName_));
     } else {
         eng::log::warning("ToysPanel: the prize-door toy has no button; the caught toy cannot be taken");
     }
