@@ -9,6 +9,7 @@ from gamecontrol import component
 
 PANELS = 'Canvas/panelHolder'
 CHECKOUT = f'{PANELS}/CheckstandPanel(Clone)'
+CHECKOUT_TABLET = f'{PANELS}/CheckstandPanel_Ipad(Clone)'  # a tablet-shaped screen opens its own variant
 MACHINE = f'{PANELS}/RoleEggsPanel(Clone)'
 EGGS = f'{PANELS}/SmashingTheEggPanel(Clone)'
 ALBUM = f'{PANELS}/StickersPanel(Clone)'
@@ -21,7 +22,11 @@ class EndFailed(Exception):
 
 
 def play_end(game, videos):
-    appear(game, CHECKOUT, 8, 'the checkout did not open once everything was bought')
+    global CHECKOUT
+    if game.wait_until(lambda: game.find_one(CHECKOUT_TABLET) or game.find_one(CHECKOUT), 8, 0.25) \
+            and game.find_one(CHECKOUT_TABLET):
+        CHECKOUT = CHECKOUT_TABLET
+    appear(game, CHECKOUT, 1, 'the checkout did not open once everything was bought')
     game.events()  # from here on, what the end of the visit does
     scan_the_goods(game)
     pay(game)

@@ -3,7 +3,8 @@
 # after random taps and drags (--monkey), every department on the list that exists must be bought.
 # Even seeds watch the big cart offer, odd ones close it; seeds 2, 3, 6, 7, ... take the rewarded videos
 # offered, the others decline them. Each seed is also played with the video offers turned off in the
-# grown-ups' corner, taking any video it finds: none may be offered. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
+# grown-ups' corner, taking any video it finds: none may be offered, and once more on a 4:3 tablet's
+# screen, where the panels that have one open their tablet variant. Usage: visitbot.sh GAME SEEDS MONKEY_EVENTS
 set -euo pipefail
 game="$1" seeds="$2" monkey="$3"
 bot="$(dirname "$0")/../../tools/visitbot"
@@ -23,6 +24,9 @@ for seed in $(seq 1 "$seeds"); do
     code=0
     "$bot" --game "$game" --seed "$seed" --offers off --videos take >>"$dir/reports" || code=$?
     [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, --offers off: exit $code"; exit 1; }
+    code=0
+    "$bot" --game "$game" --seed "$seed" --size 1440x1080 >>"$dir/reports" || code=$?
+    [ "$code" -eq 0 ] || { tail -1 "$dir/reports"; echo "FAIL: seed $seed, --size 1440x1080: exit $code"; exit 1; }
 done
 python3 - "$dir/reports" "$(dirname "$0")/../../assets/UIPanel" <<'PY'
 import json, os, sys
